@@ -1,0 +1,264 @@
+#include "report_tally.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "data/bvo_hen.h"
+#include "data/error.h"
+#include "data/field.h"
+#include "data/records.h"
+#include "data/sjis.h"
+#include "predict/bet_lines.h"
+#include "predict/rate_race.h"
+#include "predict/ratings.h"
+#include "report/bet_hits.h"
+
+namespace zv::report {
+namespace {
+
+constexpr int kFinishNoPosition = 0;
+constexpr int kFinishScratched = 34;
+constexpr int kFinishExcluded = 35;
+constexpr int kRankRows = 6;           // 1位 .. 5位, 6位以下
+constexpr int kIndexBands = 10;
+constexpr int kPopularityRows = 5;
+
+std::string pendingKey(std::string_view date, std::string_view course, int number, std::string_view name) {
+    char digits[4];
+    std::snprintf(digits, sizeof digits, "%02d", number % 100);
+    std::string key;
+    key.reserve(12 + name.size());
+    key.append(date).append(course).append(digits).append(name);
+    return key;
+}
+
+std::string dateKey(const LocalDateTime& day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", day.year, day.month, day.day);
+    return text;
+}
+
+bool didNotRun(int finish) { return finish == kFinishScratched || finish == kFinishExcluded; }
+
+// What the later records tell of one race: who ran, and who took the first three places.
+struct Places {
+    std::array<int, 3> runner{-1, -1, -1};  // runner index of the 1st, 2nd and 3rd; -1 unknown
+    int ran = 0;                            // runners not known to have been scratched or excluded
+    bool known(int places) const {
+        for (int p = 0; p < places; ++p)
+            if (runner[p] < 0) return false;
+        return true;
+    }
+    int placeOf(int n) const {
+        for (int p = 0; p < 3; ++p)
+            if (runner[p] == n) return p + 1;
+        return 0;
+    }
+};
+
+template <class Runners>
+int runnerNamed(const Runners& runners, std::string_view name) {
+    if (name.empty()) return -1;
+    for (size_t n = 0; n < runners.size(); ++n)
+        if (runners[n].name == name) return static_cast<int>(n);
+    return -1;
+}
+
+template <class Race>
+Places placesOf(const Race& race) {
+    Places places;
+    const auto& runners = race.runners;
+    for (size_t n = 0; n < runners.size(); ++n) {
+        const auto& r = runners[n];
+        if (!r.found || !didNotRun(r.finish)) ++places.ran;
+        if (!r.found) continue;
+        if (r.finish >= 1 && r.finish <= 3 && places.runner[r.finish - 1] < 0) places.runner[r.finish - 1] = static_cast<int>(n);
+    }
+    // A beaten runner's record names the winner.
+    for (const auto& r : runners) {
+        if (places.runner[0] >= 0) break;
+        if (r.found && r.finish >= 2 && r.finish <= 33) places.runner[0] = runnerNamed(runners, r.opponent);
+    }
+    // The winner's own record names the second.
+    if (places.runner[0] >= 0 && places.runner[1] < 0) {
+        const auto& winner = runners[places.runner[0]];
+        if (winner.found && winner.finish == 1) {
+            int second = runnerNamed(runners, winner.opponent);
+            if (second != places.runner[0]) places.runner[1] = second;
+        }
+    }
+    return places;
+}
+
+void count(RateRow& row, int n, const Places& places) {
+    ++row.runners;
+    int place = places.placeOf(n);
+    if (places.known(1)) {
+        ++row.win.base;
+        row.win.count += place == 1;
+    }
+    if (places.known(2)) {
+        ++row.top2.base;
+        row.top2.count += place >= 1 && place <= 2;
+    }
+    if (places.known(3)) {
+        ++row.top3.base;
+        row.top3.count += place >= 1 && place <= 3;
+    }
+}
+
+RateRow rowLabelled(std::string label) {
+    RateRow row;
+    row.label = std::move(label);
+    return row;
+}
+
+std::vector<RateRow> rowsLabelled(std::initializer_list<std::string> labels) {
+    std::vector<RateRow> rows;
+    for (const std::string& label : labels) rows.push_back(rowLabelled(label));
+    return rows;
+}
+
+std::vector<RateRow> indexBandRows() {
+    std::vector<RateRow> rows;
+    for (int band = 0; band < kIndexBands; ++band) {
+        char label[32];
+        if (band == kIndexBands - 1) std::snprintf(label, sizeof label, "%d.0–100.0", band * 10);
+        else std::snprintf(label, sizeof label, "%d.0–%d.9", band * 10, band * 10 + 9);
+        rows.push_back(rowLabelled(label));
+    }
+    return rows;
+}
+
+}  // namespace
+
+int ReportTally::addDay(const RaceDataStore& store, const LocalDateTime& day, const std::string& path,
+                        std::vector<SkippedInput>& skipped) {
+    lookUpOutcomes(store, std::stoi(dateKey(day)));
+    int rated = 0;
+    rateDay(store, day, path, skipped, rated);
+    return rated;
+}
+
+void ReportTally::lookUpOutcomes(const RaceDataStore& store, int dayKey) {
+    if (pending_.empty()) return;
+    std::string key;
+    for (std::string_view line : store.umaLines) {
+        std::string_view name = trimmed(field(line, uma::horse_name));
+        for (int k = 0; k < kPastGroups; ++k) {
+            std::string_view date = pastField(line, uma::past_race_date, k);
+            if (date.size() != 8 || StrToIntOrZero(date) >= dayKey) continue;
+            std::string_view course = pastField(line, uma::past_racecourse_code, k);
+            int number = StrToIntOrZero(pastField(line, uma::past_horse_number, k));
+            key = pendingKey(date, course, number, name);
+            auto it = pending_.find(key);
+            if (it == pending_.end()) continue;
+            Runner& runner = races_[it->second.first].runners[it->second.second];
+            runner.found = true;
+            runner.finish = StrToIntOrZero(pastField(line, uma::past_finish, k));
+            runner.popularity = StrToIntOrZero(pastField(line, uma::past_popularity, k));
+            runner.opponent = std::string(trimmed(pastField(line, uma::past_opponent_name, k)));
+            pending_.erase(it);
+        }
+    }
+}
+
+void ReportTally::rateDay(const RaceDataStore& store, const LocalDateTime& day, const std::string& path,
+                          std::vector<SkippedInput>& skipped, int& rated) {
+    for (int r = 0; r < store.raceCount; ++r) {
+        RaceRatings ratings;
+        try {
+            ratings = rateRace(store, r, day);
+        } catch (const Error& e) {
+            skipped.push_back({path, std::to_string(r + 1) + "番目のレースを計算できません: " + toUtf8(e.message())});
+            continue;
+        }
+        ++rated;
+        std::string_view header = store.den1Lines[r];
+        std::string_view date = field(header, den1::race_date);
+        std::string_view course = field(header, den1::racecourse_code);
+        Race race;
+        race.marks = ratings.markedRunners;
+        race.trifecta = ratings.trifecta;
+        race.runners.resize(ratings.bachus.size());
+        for (size_t n = 0; n < ratings.bachus.size(); ++n) {
+            const TBachu& b = ratings.bachus[n];
+            Runner& runner = race.runners[n];
+            runner.name = b.name;
+            int higher = 0;
+            for (const TBachu& other : ratings.bachus) higher += other.combined > b.combined;
+            runner.rank = higher + 1;
+            runner.indexBand = std::clamp(static_cast<int>(indexValue(b.combined) / 10), 0, kIndexBands - 1);
+            for (int m = 0; m < static_cast<int>(race.marks.size()); ++m)
+                if (race.marks[m] == static_cast<int>(n) + 1) runner.mark = m;
+            pending_[pendingKey(date, course, static_cast<int>(n) + 1, runner.name)] = {
+                static_cast<uint32_t>(races_.size()), static_cast<uint16_t>(n)};
+        }
+        races_.push_back(std::move(race));
+    }
+}
+
+ReportCard ReportTally::card() const {
+    ReportCard card;
+    card.byMark = rowsLabelled({"◎", "○", "▲", "△", "×", "☆", "無印"});
+    card.byRank = rowsLabelled({"1位", "2位", "3位", "4位", "5位", "6位以下"});
+    card.byIndexBand = indexBandRows();
+    card.byPopularity = rowsLabelled({"1番人気", "2番人気", "3番人気", "4番人気", "5番人気"});
+    for (int type = 0; type < kBetTypes; ++type) {
+        BetLineRow row;
+        row.type = betTypeName(static_cast<BetType>(type));
+        card.betLines.push_back(row);
+    }
+
+    Coverage& coverage = card.coverage;
+    for (const Race& race : races_) {
+        Places places = placesOf(race);
+        ++coverage.races;
+        coverage.racesWithWinner += places.known(1);
+        coverage.racesWithFirstTwo += places.known(2);
+        coverage.racesWithFirstThree += places.known(3);
+        for (size_t i = 0; i < race.runners.size(); ++i) {
+            const Runner& r = race.runners[i];
+            int n = static_cast<int>(i);
+            ++coverage.runners;
+            coverage.runnersWithResult += r.found;
+            if (r.found && didNotRun(r.finish)) continue;
+            count(card.byMark[r.mark >= 0 ? r.mark : 6], n, places);
+            count(card.byRank[std::min(r.rank, kRankRows) - 1], n, places);
+            count(card.byIndexBand[r.indexBand], n, places);
+            if (r.found && r.popularity >= 1 && r.popularity <= kPopularityRows) {
+                RateRow& row = card.byPopularity[r.popularity - 1];
+                ++row.runners;
+                if (r.finish == kFinishNoPosition) continue;
+                const std::pair<Rate*, int> rates[] = {{&row.win, 1}, {&row.top2, 2}, {&row.top3, 3}};
+                for (auto [rate, within] : rates) {
+                    ++rate->base;
+                    rate->count += r.finish <= within;
+                }
+            }
+        }
+        auto keys = computeBetKeys(race.marks, race.trifecta);
+        std::array<int, 3> first{};
+        for (int p = 0; p < 3; ++p) first[p] = places.runner[p] + 1;
+        for (int type = 0; type < kBetTypes; ++type) {
+            BetType betType = static_cast<BetType>(type);
+            BetKeyRange range = betKeyRange(betType);
+            int lines = 0;
+            bool hit = false;
+            bool known = places.known(placesNeeded(betType, places.ran));
+            for (int at = range.first; at < range.first + range.count; ++at) {
+                if (keys[at] == kNoBetLine) continue;
+                ++lines;
+                if (known) hit = hit || betLineHits(betType, keys[at], first, places.ran);
+            }
+            if (lines == 0 || !known) continue;
+            BetLineRow& row = card.betLines[type];
+            ++row.races;
+            row.hits += hit;
+            row.lines += lines;
+        }
+    }
+    return card;
+}
+
+}  // namespace zv::report
