@@ -1,6 +1,6 @@
 // The race grid's cells for one runner: texts (lines of styled runs), colours and right borders.
 // Columns 0-3 come from the runner line, 4-9 from the runner's past-performance column and
-// ratings, 10 holds the mark.
+// ratings, 10 holds the program's mark, 11 the user's own mark.
 #pragma once
 
 #include <string_view>
@@ -22,6 +22,10 @@ void fillRatingCells(GridRow& row, const PastColumn& column);
 
 // Column 10: the mark of pick position `pick` (0 = ◎ .. 5 = ☆).
 void fillMarkCell(GridRow& row, int pick);
+
+// Column 11: the own mark (0 = ◎ .. 6 = 消, -1 for none); greyed when it was set on another
+// horse's name than the card now gives.
+void fillOwnMarkCell(GridRow& row, int mark, bool nameDiffers);
 
 // Sex and age padded to 6 bytes, then the coat colour padded to 6 bytes.
 std::string sexAgeCoatText(std::string_view runnerLine, std::string_view horseLine);
