@@ -147,6 +147,8 @@ TEST_F(CliMarksTest, ANoteIsWrittenShownAndRemoved) {
     run("note", {"アオノウマ", ""});
     EXPECT_EQ(run("note", {"アオノウマ"}).status, 1);
     EXPECT_THROW(run("note", {}), UsageError);
+    EXPECT_THROW(run("note", {"", "名前のない馬"}), UsageError);
+    EXPECT_THROW(run("note", {" \u3000"}), UsageError);
 }
 
 TEST_F(CliMarksTest, TheReportCountsOwnMarks) {

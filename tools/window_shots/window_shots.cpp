@@ -5,9 +5,9 @@
 // export, the login, download, proxy, about and help windows (the help also at its report card page), the report card
 // and the same window opened again after a restart, the windows over a library of kept days (the day switcher, a kept
 // day on screen, the horse search, the detail's library tab, the report card over the library with a filter), and the
-// race printed to PDF in both orientations. Not a test: run it (under xvfb-run or with QT_QPA_PLATFORM=offscreen) with
-// a folder to write into, then look at the pictures. It also lists every cell of the race grid and of the detail
-// window's past races on the demo day whose text is wider than its column.
+// race printed to PDF in both orientations (and once with own marks and a note). Not a test: run it (under xvfb-run or
+// with QT_QPA_PLATFORM=offscreen) with a folder to write into, then look at the pictures. It also lists every cell of
+// the race grid and of the detail window's past races on the demo day whose text is wider than its column.
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -317,6 +317,7 @@ int main(int argc, char** argv) {
                                          QStringLiteral("先行して粘る。重馬場は苦手"));
         settle();
         save(&window, QStringLiteral("main_own_marks"));
+        printPdf(window, QPageLayout::Portrait, QStringLiteral("print_own_marks"));
     }
     // A full field of 18, where the bet summary lines are longest.
     for (int race = 0; race < window.session().store().raceCount; ++race) {
