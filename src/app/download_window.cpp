@@ -189,7 +189,7 @@ void DownloadWindow::downloadTicked() {
                                          [this](const std::string& text) { showDownloading(text); });
     const ServiceConfig config = readServiceConfig(*setup_.settings, *setup_.proxy);
     const PurchasePlaces places{ui::toPath(folderEdit_->text()), setup_.dataFolder};
-    auto outcome = std::make_shared<PurchaseOutcome>();  // written by the job, read after its end
+    auto outcome = std::make_shared<std::optional<PurchaseOutcome>>();  // written by the job, read after its end
     // Fetched rows leave the catalogue as the run goes; the window reads it only while the run
     // waits for a status call, and after the run's end.
     auto work = [=, catalogue = &catalogue_](const Job::Control&) {
@@ -206,18 +206,18 @@ void DownloadWindow::downloadTicked() {
             setup_.feedback.errorReport(this, QString::fromStdString(error.message()));
             return;
         }
-        purchaseEnded(*outcome);
+        purchaseEnded(**outcome);
     });
 }
 
 void DownloadWindow::purchaseEnded(const PurchaseOutcome& outcome) {
     setBusy(false);
     fillList();
-    if (outcome.end != PurchaseEnd::Completed) return;
+    if (!outcome) return;
     hide();
     std::error_code ignored;
-    if (!outcome.lastArchive.empty() && std::filesystem::exists(outcome.lastArchive, ignored) && setup_.openArchive) {
-        setup_.openArchive(ui::fromPath(outcome.lastArchive));
+    if (!outcome->empty() && std::filesystem::exists(*outcome, ignored) && setup_.openArchive) {
+        setup_.openArchive(ui::fromPath(*outcome));
     }
     accept();
 }

@@ -28,21 +28,21 @@ int cmdDownload(CliContext& ctx) {
 
     PurchaseOutcome outcome =
         runPurchase(session.transport(), *catalogue, {session.downloadFolder(), session.dataFolder()}, session.ui());
-    if (outcome.end == PurchaseEnd::Aborted || interrupted()) {
+    if ((!outcome && outcome.failure().kind == PurchaseStop::Aborted) || interrupted()) {
         // Interrupted (Ctrl+C, SIGTERM, a hang-up): the partial file is gone, as after the window's Abort.
         ctx.err << "zelvora-cli: ダウンロードを中断しました\n";
         return interruptedStatus();
     }
-    if (outcome.end != PurchaseEnd::Completed) return 1;
-    if (outcome.lastArchive.empty()) return 0;
+    if (!outcome) return 1;
+    if (outcome->empty()) return 0;
 
     RaceDataStore store;
-    IntakeResult intake = openArchive(outcome.lastArchive, session.dataFolder(), store, {});
+    IntakeResult intake = openArchive(*outcome, session.dataFolder(), store, {});
     if (!intake) {
         ctx.err << "zelvora-cli: " << terminalText(intake.failure().message) << "\n";
         return 1;
     }
-    ctx.out << outcome.lastArchive.string() << '\t' << *intake << '\n';
+    ctx.out << outcome->string() << '\t' << *intake << '\n';
     return 0;
 }
 

@@ -17,6 +17,8 @@ namespace {
 constexpr int kRetryPauseMs = 1000;
 constexpr int kPlannedAttempts = 3;
 
+std::string cannotDownload(const std::string& fileName) { return fileName + "がダウンロードできませんでした。"; }
+
 std::tm clockNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -39,7 +41,6 @@ enum class Fetch { Done, GaveUp, Aborted };
 // Attempts 1 to 3 with a pause before each retry; then, when the user wants it, attempt 4 at once.
 Fetch fetchWithRetries(HttpTransport& transport, const Catalogue& catalogue, const CatalogueEntry& entry,
                        const std::filesystem::path& local, const ServiceUi& ui) {
-    constexpr const char* cannot = "がダウンロードできませんでした。";
     constexpr const char* askAgain = "再度ダウンロードを試みますか？";
     constexpr const char* tryLater = "間をあけて再度ダウンロードを試みてください。";
     FileFetchOptions options;
@@ -60,10 +61,10 @@ Fetch fetchWithRetries(HttpTransport& transport, const Catalogue& catalogue, con
         if (attempt()) return Fetch::Done;
     }
     if (ui.aborted()) return Fetch::Aborted;
-    if (!ui.yes(entry.fileName + cannot + "\r\n\r\n" + askAgain, failureCause(last))) return Fetch::GaveUp;
+    if (!ui.yes(cannotDownload(entry.fileName) + "\r\n\r\n" + askAgain, failureCause(last))) return Fetch::GaveUp;
     ui.processMessages();
     if (attempt()) return Fetch::Done;
-    if (!ui.aborted()) ui.say(entry.fileName + cannot + "\r\n\r\n" + tryLater, failureCause(last));
+    if (!ui.aborted()) ui.say(cannotDownload(entry.fileName) + "\r\n\r\n" + tryLater, failureCause(last));
     return ui.aborted() ? Fetch::Aborted : Fetch::GaveUp;
 }
 
@@ -93,14 +94,14 @@ PurchaseOutcome runPurchase(HttpTransport& transport, Catalogue& catalogue, cons
     constexpr const char* downloading = "をダウンロード中...";
     constexpr const char* yen = "円";
 
-    PurchaseOutcome outcome;
     int64_t total = tickedTotal(catalogue);
-    if (!ui.yes(totalIs + std::to_string(total) + yenTaxIncluded + "\r\n\r\n" + proceed)) return outcome;
+    if (!ui.yes(totalIs + std::to_string(total) + yenTaxIncluded + "\r\n\r\n" + proceed)) {
+        return Failure<PurchaseStop>{PurchaseStop::Declined, "ダウンロードを取りやめました"};
+    }
     createDownloadFolder(places.downloadFolder);
     if (catalogue.credentials.userId.empty() || catalogue.credentials.password.empty()) {
         ui.say(noCredentials);
-        outcome.end = PurchaseEnd::MissingCredentials;
-        return outcome;
+        return Failure<PurchaseStop>{PurchaseStop::MissingCredentials, noCredentials};
     }
 
     std::filesystem::path lastArchive;
@@ -113,9 +114,10 @@ PurchaseOutcome runPurchase(HttpTransport& transport, Catalogue& catalogue, cons
         ui.processMessages();
         std::filesystem::path local = places.downloadFolder / entry.fileName;
         Fetch fetched = fetchWithRetries(transport, catalogue, entry, local, ui);
+        if (fetched == Fetch::Aborted)
+            return Failure<PurchaseStop>{PurchaseStop::Aborted, "ダウンロードを中断しました"};
         if (fetched != Fetch::Done) {
-            outcome.end = fetched == Fetch::Aborted ? PurchaseEnd::Aborted : PurchaseEnd::StoppedEarly;
-            return outcome;
+            return Failure<PurchaseStop>{PurchaseStop::StoppedEarly, cannotDownload(entry.fileName)};
         }
         lastArchive = local;
         appendBillingLine(places.dataFolder,
@@ -123,10 +125,9 @@ PurchaseOutcome runPurchase(HttpTransport& transport, Catalogue& catalogue, cons
         catalogue.rows.erase(catalogue.rows.begin() + static_cast<std::ptrdiff_t>(i));
     }
 
-    outcome.end = PurchaseEnd::Completed;
     std::error_code ec;
-    if (!lastArchive.empty() && std::filesystem::exists(lastArchive, ec)) outcome.lastArchive = lastArchive;
-    return outcome;
+    if (!lastArchive.empty() && !std::filesystem::exists(lastArchive, ec)) lastArchive.clear();
+    return lastArchive;
 }
 
 }  // namespace zv

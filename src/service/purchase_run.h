@@ -10,24 +10,24 @@
 #include <functional>
 #include <string>
 
+#include "data/outcome.h"
 #include "prepare_catalogue.h"
 #include "service_ui.h"
 
 namespace zv {
 
-enum class PurchaseEnd {
+// Why a run stopped before every ticked archive was fetched. The run has told the user already
+// (except for Declined, the user's own answer); the failure's message says it once more, for a
+// terminal that ends on it.
+enum class PurchaseStop {
     Declined,            // the user said No to the total
     MissingCredentials,  // no user ID or password kept
-    Completed,           // every ticked archive fetched
     StoppedEarly,        // an archive could not be fetched; the window stays open
     Aborted,             // the abort flag was raised
 };
 
-struct PurchaseOutcome {
-    PurchaseEnd end = PurchaseEnd::Declined;
-    // Completed only: the archive to load (the topmost fetched), empty when none.
-    std::filesystem::path lastArchive;
-};
+// Every ticked archive fetched: the archive to load (the topmost fetched, empty when none).
+using PurchaseOutcome = Outcome<std::filesystem::path, PurchaseStop>;
 
 struct PurchasePlaces {
     std::filesystem::path downloadFolder;  // the download window's folder

@@ -252,14 +252,14 @@ TEST_F(ServiceChain, PurchaseOfTwoArchivesWithOneRetry) {
     ui_.answers = {true};
     PurchaseOutcome outcome = runPurchase(curl(), *c, places(), ui_.ui(), fixedTime);
 
-    EXPECT_EQ(outcome.end, PurchaseEnd::Completed);
+    ASSERT_TRUE(outcome);
     ASSERT_EQ(ui_.questions.size(), 1u);
     EXPECT_EQ(ui_.questions[0],
               "チェックされたファイルの合計金額は998円(税込)になります。\r\n\r\nダウンロードしてもよろしいですか？");
     EXPECT_EQ(ui_.pauses, std::vector<int>{1000});
     EXPECT_EQ(ui_.statuses,
               (std::vector<std::string>{"hs0411.lzhをダウンロード中...", "hb0411.lzhをダウンロード中..."}));
-    EXPECT_EQ(outcome.lastArchive, places().downloadFolder / "hb0411.lzh");
+    EXPECT_EQ(*outcome, places().downloadFolder / "hb0411.lzh");
     EXPECT_EQ(fixture::readFile(places().downloadFolder / "hs0411.lzh"), archive("hs0411.lzh"));
     EXPECT_EQ(fixture::readFile(places().downloadFolder / "hb0411.lzh"), archive("hb0411.lzh"));
     EXPECT_EQ(rowNames(*c), std::vector<std::string>{"hb0412.lzh"});
@@ -297,8 +297,8 @@ TEST_F(ServiceChain, PurchaseStopsWhenAnArchiveCannotBeFetched) {
         ui_.answers = c.answers;
         PurchaseOutcome outcome =
             runPurchase(curl(), *catalogue, {download.path() / "BVO", data.path()}, ui_.ui(), fixedTime);
-        EXPECT_EQ(outcome.end, PurchaseEnd::StoppedEarly) << c.why;
-        EXPECT_TRUE(outcome.lastArchive.empty()) << c.why;
+        ASSERT_FALSE(outcome) << c.why;
+        EXPECT_EQ(outcome.failure().kind, PurchaseStop::StoppedEarly) << c.why;
         ASSERT_EQ(ui_.questions.size(), 2u) << c.why;
         EXPECT_EQ(ui_.questions[1], again) << c.why;
         EXPECT_EQ(ui_.notices, c.notices) << c.why;
@@ -319,7 +319,9 @@ TEST_F(ServiceChain, HtmlErrorPageIsNoArchive) {
     ASSERT_TRUE(c);
     c->rows[1].ticked = true;
     ui_.answers = {true, true};
-    EXPECT_EQ(runPurchase(curl(), *c, places(), ui_.ui(), fixedTime).end, PurchaseEnd::StoppedEarly);
+    const PurchaseOutcome outcome = runPurchase(curl(), *c, places(), ui_.ui(), fixedTime);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.failure().kind, PurchaseStop::StoppedEarly);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(places().downloadFolder), {}), 0);
     EXPECT_FALSE(std::filesystem::exists(data_.path() / kBillingLogName));
 }
@@ -334,12 +336,12 @@ TEST_F(ServiceChain, RunsThatEndBeforeFetching) {
         std::vector<bool> answers;
         Credentials credentials;
         bool abort;
-        PurchaseEnd end;
+        PurchaseStop stop;
     };
     const Case cases[] = {
-        {"the user declines the total", {false}, member_, false, PurchaseEnd::Declined},
-        {"no password kept", {true}, {"member-id", ""}, false, PurchaseEnd::MissingCredentials},
-        {"aborted", {true}, member_, true, PurchaseEnd::Aborted},
+        {"the user declines the total", {false}, member_, false, PurchaseStop::Declined},
+        {"no password kept", {true}, {"member-id", ""}, false, PurchaseStop::MissingCredentials},
+        {"aborted", {true}, member_, true, PurchaseStop::Aborted},
     };
     for (const Case& c : cases) {
         Catalogue catalogue = *prepared;
@@ -349,11 +351,13 @@ TEST_F(ServiceChain, RunsThatEndBeforeFetching) {
         ServiceUi ui = ui_.ui();
         if (c.abort) ui.transfer.aborted = [] { return true; };
         size_t before = logged("/member/all/");
-        EXPECT_EQ(runPurchase(curl(), catalogue, places(), ui, fixedTime).end, c.end) << c.why;
+        const PurchaseOutcome outcome = runPurchase(curl(), catalogue, places(), ui, fixedTime);
+        ASSERT_FALSE(outcome) << c.why;
+        EXPECT_EQ(outcome.failure().kind, c.stop) << c.why;
         EXPECT_EQ(logged("/member/all/"), before) << c.why;
         EXPECT_EQ(catalogue.rows.size(), 3u) << c.why;
-        EXPECT_EQ(ui_.notices, c.end == PurchaseEnd::MissingCredentials ? std::vector<std::string>{noCredentials}
-                                                                        : std::vector<std::string>{})
+        EXPECT_EQ(ui_.notices, c.stop == PurchaseStop::MissingCredentials ? std::vector<std::string>{noCredentials}
+                                                                          : std::vector<std::string>{})
             << c.why;
         EXPECT_FALSE(std::filesystem::exists(data_.path() / kBillingLogName)) << c.why;
     }
@@ -379,8 +383,8 @@ TEST_F(ServiceChain, ReadOnlyBillingLogIsLeftAlone) {
     c->rows[1].ticked = true;
     ui_.answers = {true};
     PurchaseOutcome outcome = runPurchase(curl(), *c, places(), ui_.ui(), fixedTime);
-    EXPECT_EQ(outcome.end, PurchaseEnd::Completed);
-    EXPECT_EQ(outcome.lastArchive, places().downloadFolder / "hb0412.lzh");
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, places().downloadFolder / "hb0412.lzh");
     EXPECT_EQ(fixture::readFile(data_.path() / kBillingLogName), "old\r\n");
 }
 

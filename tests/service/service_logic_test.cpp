@@ -67,7 +67,7 @@ protected:
     PurchaseOutcome buyTheFirstRow() {
         std::optional<Catalogue> catalogue = prepare();
         EXPECT_TRUE(catalogue);
-        if (!catalogue) return {};
+        if (!catalogue) return Failure<PurchaseStop>{PurchaseStop::Declined, "no catalogue"};
         catalogue->rows[0].ticked = true;
         std::tm noon{};
         noon.tm_year = 126;
@@ -179,11 +179,11 @@ TEST_F(ServiceLogic, PurchaseRetriesThenBillsAndKeepsTheArchive) {
     transport_.answer(kArchiveUrl, {servedStatus(500), failedRequest(FetchFailure::ConnectionLost, "dl.test"),
                                     servedPage(archive())});
     PurchaseOutcome outcome = buyTheFirstRow();
-    EXPECT_EQ(outcome.end, PurchaseEnd::Completed);
-    EXPECT_EQ(outcome.lastArchive, data_.path() / "BVO" / "hb0411.lzh");
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, data_.path() / "BVO" / "hb0411.lzh");
     EXPECT_EQ(transport_.requestsFor(kArchiveUrl), 3u);
     EXPECT_EQ(pauses_, (std::vector<int>{1000, 1000}));
-    EXPECT_EQ(fixture::readFile(outcome.lastArchive), archive());
+    EXPECT_EQ(fixture::readFile(*outcome), archive());
     EXPECT_EQ(billingLog(), sj("2026/01/01 12:00:00    hb0411.lzh    840円    member-id@BIGLOBE\r\n"));
 }
 
@@ -211,7 +211,9 @@ TEST_F(ServiceLogic, FailedDownloadsAskAndSayWhy) {
         answers_ = {true, c.retry};
         transport_.answer(kArchiveUrl, {c.answer});
         size_t before = transport_.requestsFor(kArchiveUrl);
-        EXPECT_EQ(buyTheFirstRow().end, PurchaseEnd::StoppedEarly) << c.why;
+        const PurchaseOutcome outcome = buyTheFirstRow();
+        ASSERT_FALSE(outcome) << c.why;
+        EXPECT_EQ(outcome.failure().kind, PurchaseStop::StoppedEarly) << c.why;
         EXPECT_EQ(transport_.requestsFor(kArchiveUrl) - before, c.attempts) << c.why;
         ASSERT_EQ(questions_.size(), 2u) << c.why;
         EXPECT_EQ(questions_[1], (Said{again, c.cause})) << c.why;
