@@ -17,6 +17,7 @@ std::optional<std::string> takeAnywhere(std::vector<std::string>& args, const st
     if (it + 1 == args.end()) throw UsageError(name + " には値を指定してください");
     std::string value = *(it + 1);
     args.erase(it, it + 2);
+    if (std::find(args.begin(), args.end(), name) != args.end()) throw UsageError(name + " が 2 回指定されています");
     return value;
 }
 

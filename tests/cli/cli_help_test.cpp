@@ -96,6 +96,8 @@ TEST(CliHelp, AWrongCommandLineGetsAJapaneseMessageTheUsageAndStatusTwo) {
         {"no-such-command --help", "そのようなコマンドはありません: no-such-command"},
         {"show 0 --no-such-option", "show には --no-such-option というオプションはありません"},
         {"show 0 --json --json", "--json が 2 回指定されています"},
+        {"--data-dir elsewhere races", "--data-dir が 2 回指定されています"},
+        {"--day 20260503 show 0 --day 20260504", "--day が 2 回指定されています"},
         {"betlines 0 --out", "--out には値を指定してください"},
         {"show 0 --sort-column", "--sort-column には値を指定してください"},
         {"show", "show にはレース番号を 1 つ指定してください"},
