@@ -60,12 +60,14 @@ std::array<int, 6> marksOf(const std::string& text) {
 
 // The user's marks on the counted races (slot of each race id, -1 for races not counted), each race
 // that carries one standing for the own-mark rows. A mark set on another horse than the card names
-// at its number counts for nothing.
+// at its number counts for nothing. The marks lead the join: led by the entries, it would read
+// every entry of the library to find the few the user marked.
 void addOwnMarks(Database& db, const std::vector<int32_t>& slotOfRace, std::vector<report::TalliedRace>& races) {
     Statement marks = db.prepare(
-        "SELECT r.id, r.race_number, m.horse_number, m.mark FROM own_marks m JOIN races r ON r.date = m.date AND "
-        "r.racecourse_code = m.racecourse_code AND r.race_number = m.race_number JOIN entries e ON e.race = r.id "
-        "AND e.horse_number = m.horse_number JOIN horses h ON h.id = e.horse AND h.name = m.horse_name");
+        "SELECT r.id, r.race_number, m.horse_number, m.mark FROM own_marks m CROSS JOIN races r ON r.date = m.date "
+        "AND r.racecourse_code = m.racecourse_code AND r.race_number = m.race_number CROSS JOIN entries e ON "
+        "e.race = r.id AND e.horse_number = m.horse_number CROSS JOIN horses h ON h.id = e.horse AND "
+        "h.name = m.horse_name");
     while (marks.step()) {
         const auto raceId = static_cast<size_t>(marks.integer(0));
         if (raceId >= slotOfRace.size() || slotOfRace[raceId] < 0) continue;
