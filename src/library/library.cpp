@@ -249,38 +249,41 @@ bool Library::loadDay(int date, RaceDataStore& store) const {
     return true;
 }
 
-// A statement each for the horses, their entries and (when asked) their past races, whatever the
-// number of horses found. The matching horses lead every join; the rows are put in order here
-// rather than sorted by SQLite.
+// One statement for the horses with their entries and one (when asked) for their past races,
+// whatever the number of horses found. The matching horses lead each join, found by one pass over
+// the horses; the rows are put in order here rather than sorted by SQLite, which would sort the
+// horses by reading every one of them through the index on their names.
 std::vector<HorseFound> Library::findHorses(std::string_view query, PastRaces pastRaces) const {
     const std::string folded = foldName(query);
     std::vector<HorseFound> found;
     if (folded.empty()) return found;
     constexpr std::string_view kMatching = " WHERE instr(h.folded, ?1) > 0";
-    Statement horses = db_->prepare("SELECT h.id, h.name FROM horses h" + std::string(kMatching) + " ORDER BY h.name");
     Statement entries = db_->prepare(
-        "SELECT h.id, r.date, r.racecourse, r.race_number, r.race_index, e.horse_number, e.mark, e.combined, e.finish "
-        "FROM horses h CROSS JOIN entries e ON e.horse = h.id JOIN races r ON r.id = e.race" +
+        "SELECT h.id, h.name, r.date, r.racecourse, r.race_number, r.race_index, e.horse_number, e.mark, e.combined, "
+        "e.finish FROM horses h LEFT JOIN entries e ON e.horse = h.id LEFT JOIN races r ON r.id = e.race" +
         std::string(kMatching));
 
-    std::unordered_map<int64_t, size_t> atOfHorse;
-    horses.bind(1, folded);
-    while (horses.step()) {
-        atOfHorse.emplace(horses.integer(0), found.size());
-        found.emplace_back().name = horses.text(1);
-    }
+    // The rows of a horse come together; each horse found with its id.
+    std::vector<std::pair<int64_t, HorseFound>> horses;
     entries.bind(1, folded);
     while (entries.step()) {
-        HorseEntry& entry = found[atOfHorse.at(entries.integer(0))].entries.emplace_back();
-        entry.date = static_cast<int>(entries.integer(1));
-        entry.race = raceLabel(entries.text(2), static_cast<int>(entries.integer(3)));
-        entry.raceIndex = static_cast<int>(entries.integer(4));
-        entry.horseNumber = static_cast<int>(entries.integer(5));
-        entry.mark = static_cast<int>(entries.integer(6));
-        entry.combined = static_cast<int>(entries.integer(7));
-        if (auto finish = entries.optionalInteger(8)) entry.finish = static_cast<int>(*finish);
+        const int64_t id = entries.integer(0);
+        if (horses.empty() || horses.back().first != id)
+            horses.emplace_back(id, HorseFound{entries.text(1), {}, {}, {}});
+        if (entries.isNull(2)) continue;
+        HorseEntry& entry = horses.back().second.entries.emplace_back();
+        entry.date = static_cast<int>(entries.integer(2));
+        entry.race = raceLabel(entries.text(3), static_cast<int>(entries.integer(4)));
+        entry.raceIndex = static_cast<int>(entries.integer(5));
+        entry.horseNumber = static_cast<int>(entries.integer(6));
+        entry.mark = static_cast<int>(entries.integer(7));
+        entry.combined = static_cast<int>(entries.integer(8));
+        if (auto finish = entries.optionalInteger(9)) entry.finish = static_cast<int>(*finish);
     }
+    std::sort(horses.begin(), horses.end(), [](const auto& a, const auto& b) { return a.second.name < b.second.name; });
     if (pastRaces == PastRaces::Read) {
+        std::unordered_map<int64_t, HorseFound*> horseOfId;
+        for (auto& [id, horse] : horses) horseOfId.emplace(id, &horse);
         Statement past = db_->prepare(
             "SELECT h.id, p.date, p.racecourse_code, p.race_name, p.surface, p.distance, p.field_size, "
             "p.horse_number, p.popularity, p.finish, p.race_time, p.jockey FROM horses h CROSS JOIN past_races p ON "
@@ -288,19 +291,22 @@ std::vector<HorseFound> Library::findHorses(std::string_view query, PastRaces pa
             std::string(kMatching));
         past.bind(1, folded);
         while (past.step()) {
-            found[atOfHorse.at(past.integer(0))].pastRaces.push_back(
-                {static_cast<int>(past.integer(1)), racecourseNameOf(static_cast<int>(past.integer(2))), past.text(3),
-                 past.text(4), static_cast<int>(past.integer(5)), static_cast<int>(past.integer(6)),
-                 static_cast<int>(past.integer(7)), static_cast<int>(past.integer(8)),
-                 static_cast<int>(past.integer(9)), static_cast<int>(past.integer(10)), past.text(11)});
+            horseOfId.at(past.integer(0))
+                ->pastRaces.push_back(
+                    {static_cast<int>(past.integer(1)), racecourseNameOf(static_cast<int>(past.integer(2))),
+                     past.text(3), past.text(4), static_cast<int>(past.integer(5)), static_cast<int>(past.integer(6)),
+                     static_cast<int>(past.integer(7)), static_cast<int>(past.integer(8)),
+                     static_cast<int>(past.integer(9)), static_cast<int>(past.integer(10)), past.text(11)});
         }
     }
-    for (HorseFound& horse : found) {
+    found.reserve(horses.size());
+    for (auto& [id, horse] : horses) {
         std::sort(horse.entries.begin(), horse.entries.end(), [](const HorseEntry& a, const HorseEntry& b) {
             return a.date != b.date ? a.date > b.date : a.raceIndex < b.raceIndex;
         });
         std::stable_sort(horse.pastRaces.begin(), horse.pastRaces.end(),
                          [](const PastRaceSeen& a, const PastRaceSeen& b) { return a.date > b.date; });
+        found.push_back(std::move(horse));
     }
     return found;
 }
