@@ -249,64 +249,56 @@ bool Library::loadDay(int date, RaceDataStore& store) const {
     return true;
 }
 
-// One statement for the horses with their entries and one (when asked) for their past races,
-// whatever the number of horses found. The matching horses lead each join, found by one pass over
-// the horses; the rows are put in order here rather than sorted by SQLite, which would sort the
-// horses by reading every one of them through the index on their names.
-std::vector<HorseFound> Library::findHorses(std::string_view query, PastRaces pastRaces) const {
+// One pass over the horses finds the matching ones, sorted by name here: SQLite would sort them by
+// reading every horse through the index on the names. Their entries and past races are then read
+// horse by horse, by statements prepared once.
+std::vector<HorseFound> Library::findHorses(std::string_view query, PastRaces pastRaces, size_t withEntries) const {
     const std::string folded = foldName(query);
-    std::vector<HorseFound> found;
-    if (folded.empty()) return found;
-    constexpr std::string_view kMatching = " WHERE instr(h.folded, ?1) > 0";
-    Statement entries = db_->prepare(
-        "SELECT h.id, h.name, r.date, r.racecourse, r.race_number, r.race_index, e.horse_number, e.mark, e.combined, "
-        "e.finish FROM horses h LEFT JOIN entries e ON e.horse = h.id LEFT JOIN races r ON r.id = e.race" +
-        std::string(kMatching));
+    if (folded.empty()) return {};
+    Statement matching = db_->prepare("SELECT name, id FROM horses WHERE instr(folded, ?1) > 0");
+    std::vector<std::pair<std::string, int64_t>> horses;
+    matching.bind(1, folded);
+    while (matching.step()) horses.emplace_back(matching.text(0), matching.integer(1));
+    std::sort(horses.begin(), horses.end());
 
-    // The rows of a horse come together; each horse found with its id.
-    std::vector<std::pair<int64_t, HorseFound>> horses;
-    entries.bind(1, folded);
-    while (entries.step()) {
-        const int64_t id = entries.integer(0);
-        if (horses.empty() || horses.back().first != id)
-            horses.emplace_back(id, HorseFound{entries.text(1), {}, {}, {}});
-        if (entries.isNull(2)) continue;
-        HorseEntry& entry = horses.back().second.entries.emplace_back();
-        entry.date = static_cast<int>(entries.integer(2));
-        entry.race = raceLabel(entries.text(3), static_cast<int>(entries.integer(4)));
-        entry.raceIndex = static_cast<int>(entries.integer(5));
-        entry.horseNumber = static_cast<int>(entries.integer(6));
-        entry.mark = static_cast<int>(entries.integer(7));
-        entry.combined = static_cast<int>(entries.integer(8));
-        if (auto finish = entries.optionalInteger(9)) entry.finish = static_cast<int>(*finish);
-    }
-    std::sort(horses.begin(), horses.end(), [](const auto& a, const auto& b) { return a.second.name < b.second.name; });
-    if (pastRaces == PastRaces::Read) {
-        std::unordered_map<int64_t, HorseFound*> horseOfId;
-        for (auto& [id, horse] : horses) horseOfId.emplace(id, &horse);
-        Statement past = db_->prepare(
-            "SELECT h.id, p.date, p.racecourse_code, p.race_name, p.surface, p.distance, p.field_size, "
-            "p.horse_number, p.popularity, p.finish, p.race_time, p.jockey FROM horses h CROSS JOIN past_races p ON "
-            "p.horse = h.id" +
-            std::string(kMatching));
-        past.bind(1, folded);
-        while (past.step()) {
-            horseOfId.at(past.integer(0))
-                ->pastRaces.push_back(
-                    {static_cast<int>(past.integer(1)), racecourseNameOf(static_cast<int>(past.integer(2))),
-                     past.text(3), past.text(4), static_cast<int>(past.integer(5)), static_cast<int>(past.integer(6)),
-                     static_cast<int>(past.integer(7)), static_cast<int>(past.integer(8)),
-                     static_cast<int>(past.integer(9)), static_cast<int>(past.integer(10)), past.text(11)});
+    Statement entries = db_->prepare(
+        "SELECT r.date, r.racecourse, r.race_number, r.race_index, e.horse_number, e.mark, e.combined, e.finish "
+        "FROM entries e JOIN races r ON r.id = e.race WHERE e.horse = ?1");
+    Statement past = db_->prepare(
+        "SELECT date, racecourse_code, race_name, surface, distance, field_size, horse_number, popularity, finish, "
+        "race_time, jockey FROM past_races WHERE horse = ?1");
+    std::vector<HorseFound> found(horses.size());
+    for (size_t h = 0; h < horses.size(); ++h) {
+        HorseFound& horse = found[h];
+        horse.name = std::move(horses[h].first);
+        if (h >= withEntries) continue;
+        entries.bind(1, horses[h].second);
+        while (entries.step()) {
+            HorseEntry& entry = horse.entries.emplace_back();
+            entry.date = static_cast<int>(entries.integer(0));
+            entry.race = raceLabel(entries.text(1), static_cast<int>(entries.integer(2)));
+            entry.raceIndex = static_cast<int>(entries.integer(3));
+            entry.horseNumber = static_cast<int>(entries.integer(4));
+            entry.mark = static_cast<int>(entries.integer(5));
+            entry.combined = static_cast<int>(entries.integer(6));
+            if (auto finish = entries.optionalInteger(7)) entry.finish = static_cast<int>(*finish);
         }
-    }
-    found.reserve(horses.size());
-    for (auto& [id, horse] : horses) {
+        entries.reset();
         std::sort(horse.entries.begin(), horse.entries.end(), [](const HorseEntry& a, const HorseEntry& b) {
             return a.date != b.date ? a.date > b.date : a.raceIndex < b.raceIndex;
         });
+        if (pastRaces == PastRaces::Left) continue;
+        past.bind(1, horses[h].second);
+        while (past.step()) {
+            horse.pastRaces.push_back(
+                {static_cast<int>(past.integer(0)), racecourseNameOf(static_cast<int>(past.integer(1))), past.text(2),
+                 past.text(3), static_cast<int>(past.integer(4)), static_cast<int>(past.integer(5)),
+                 static_cast<int>(past.integer(6)), static_cast<int>(past.integer(7)),
+                 static_cast<int>(past.integer(8)), static_cast<int>(past.integer(9)), past.text(10)});
+        }
+        past.reset();
         std::stable_sort(horse.pastRaces.begin(), horse.pastRaces.end(),
                          [](const PastRaceSeen& a, const PastRaceSeen& b) { return a.date > b.date; });
-        found.push_back(std::move(horse));
     }
     return found;
 }

@@ -6,6 +6,7 @@
 // from the kept records (rebuild).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -111,9 +112,12 @@ public:
     // when its records are damaged.
     bool loadDay(int date, RaceDataStore& store) const;
     // The horses whose folded name (name_fold.h) holds the folded query, by name, with their past
-    // races only when asked: a list of horses found shows their entries alone.
+    // races only when asked: a list of horses found shows their entries alone. The first
+    // withEntries horses come with their entries (and past races), the rest with their names
+    // only: a list shows the entries of the horses it lists, and counts the rest.
     enum class PastRaces { Left, Read };
-    std::vector<HorseFound> findHorses(std::string_view query, PastRaces pastRaces = PastRaces::Left) const;
+    std::vector<HorseFound> findHorses(std::string_view query, PastRaces pastRaces = PastRaces::Left,
+                                       size_t withEntries = SIZE_MAX) const;
 
     // The database's own check, and every kept day's records read back against its rows.
     CheckResult check() const;
