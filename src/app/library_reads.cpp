@@ -30,12 +30,13 @@ KeptDays readKeptDays(const std::filesystem::path& dataFolder) {
 }
 
 std::vector<library::HorseFound> findKeptHorses(const std::filesystem::path& dataFolder, const std::string& query,
-                                                library::Library::PastRaces pastRaces) {
+                                                library::Library::PastRaces pastRaces, size_t withEntries) {
     if (!libraryThere(dataFolder)) throw Error(ErrorKind::Io, kNoLibrary);
     const library::Library kept(dataFolder, library::OpenMode::Existing);
-    std::vector<library::HorseFound> horses = kept.findHorses(query, pastRaces);
+    std::vector<library::HorseFound> horses = kept.findHorses(query, pastRaces, withEntries);
     const library::HorseNotes notes(kept);
-    for (library::HorseFound& horse : horses) horse.note = notes.get(horse.name).value_or(std::string());
+    for (size_t h = 0; h < horses.size() && h < withEntries; ++h)
+        horses[h].note = notes.get(horses[h].name).value_or(std::string());
     return horses;
 }
 

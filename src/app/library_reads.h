@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,11 +19,12 @@ struct KeptDays {
 };
 KeptDays readKeptDays(const std::filesystem::path& dataFolder);
 
-// The horses whose name holds query (UTF-8), with their past races when asked. Throws zv::Error
+// The horses whose name holds query (UTF-8), the first withEntries of them with their entries,
+// notes and (when asked) past races, the rest named only (Library::findHorses). Throws zv::Error
 // when there is no library or it cannot be read.
 std::vector<library::HorseFound> findKeptHorses(
     const std::filesystem::path& dataFolder, const std::string& query,
-    library::Library::PastRaces pastRaces = library::Library::PastRaces::Left);
+    library::Library::PastRaces pastRaces = library::Library::PastRaces::Left, size_t withEntries = SIZE_MAX);
 
 // Every past race of the horse named exactly name (UTF-8) seen across the library, newest first, or
 // why there are none.

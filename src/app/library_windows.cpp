@@ -38,7 +38,9 @@ void LibraryWindows::openDaySwitcher() {
 void LibraryWindows::openHorseSearch() {
     if (!horseSearch_) {
         horseSearch_ = new ui::HorseSearchWindow(
-            [folder = session_.dataFolder()](const std::string& query) { return findKeptHorses(folder, query); },
+            [folder = session_.dataFolder()](const std::string& query, size_t withEntries) {
+                return findKeptHorses(folder, query, library::Library::PastRaces::Left, withEntries);
+            },
             mainWindow_);
         QObject::connect(horseSearch_, &ui::HorseSearchWindow::entryOpened, mainWindow_,
                          [this](int date, int race, int runner) { show_(date, race, runner); });

@@ -19,7 +19,8 @@ namespace {
 constexpr int kDateRole = Qt::UserRole;
 constexpr int kRaceRole = Qt::UserRole + 1;
 constexpr int kNumberRole = Qt::UserRole + 2;
-// Past this many horses the query names too many to read: the rest are only counted.
+// Past this many horses the query names too many to list: the rest are only counted, their
+// entries not read.
 constexpr size_t kMostHorsesListed = 100;
 constexpr int kTypingPauseMs = 250;
 
@@ -98,7 +99,7 @@ void HorseSearchWindow::search() {
     if (query.empty()) return summary_->clear();
     std::vector<library::HorseFound> horses;
     try {
-        horses = find_(query);
+        horses = find_(query, kMostHorsesListed);
     } catch (const Error& e) {
         return summary_->setText(QString::fromStdString(e.message()));
     }

@@ -24,8 +24,9 @@ namespace zv::ui {
 class HorseSearchWindow : public QWidget {
     Q_OBJECT
 public:
-    // The horses whose name holds the query (UTF-8); throws zv::Error when the library cannot be read.
-    using Finder = std::function<std::vector<library::HorseFound>(const std::string& query)>;
+    // The horses whose name holds the query (UTF-8), the first withEntries of them with their
+    // entries and notes, the rest named only; throws zv::Error when the library cannot be read.
+    using Finder = std::function<std::vector<library::HorseFound>(const std::string& query, size_t withEntries)>;
 
     explicit HorseSearchWindow(Finder find, QWidget* parent = nullptr);
 

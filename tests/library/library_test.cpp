@@ -242,6 +242,21 @@ TEST_F(LibraryTest, AHorseIsFoundInEveryDayItRanWithItsFinishOnceALaterDayGivesI
     EXPECT_FALSE(listed.front().entries.empty());
     EXPECT_TRUE(listed.front().pastRaces.empty());
     EXPECT_TRUE(library.findHorses("存在しない馬の名前").empty());
+
+    // A list reads the entries of the horses it shows: the rest come in the same order, named only.
+    const std::string broad = name.substr(0, 3);
+    const std::vector<HorseFound> every = library.findHorses(broad, Library::PastRaces::Read);
+    ASSERT_GE(every.size(), 2u) << broad;
+    EXPECT_TRUE(std::is_sorted(every.begin(), every.end(),
+                               [](const HorseFound& a, const HorseFound& b) { return a.name < b.name; }));
+    const std::vector<HorseFound> first = library.findHorses(broad, Library::PastRaces::Read, 1);
+    ASSERT_EQ(first.size(), every.size());
+    EXPECT_FALSE(first.front().entries.empty());
+    for (size_t h = 0; h < every.size(); ++h) {
+        EXPECT_EQ(first[h].name, every[h].name);
+        EXPECT_EQ(first[h].entries.size(), h < 1 ? every[h].entries.size() : 0u) << first[h].name;
+        EXPECT_EQ(first[h].pastRaces.size(), h < 1 ? every[h].pastRaces.size() : 0u) << first[h].name;
+    }
 }
 
 TEST_F(LibraryTest, TheFilterChoicesAreTheValuesTheKeptRacesHoldAndEachNarrowsTheCount) {
