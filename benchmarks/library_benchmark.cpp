@@ -2,18 +2,18 @@
 // added from their folders, the last 16 packed by jlha and added from their archives, as the
 // program adds what it takes in (packing all 1,000 would take jlha longer than the rest). Measured:
 // adding a day against "lhasa x" of its archive (target: at most 1.2 times lhasa plus 30 ms), the
-// horse search (at most 20 ms), the report card from rows (at most 0.5 s), loading a kept day and
-// computing its first race (switching days, at most 100 ms to the first race painted), and the
-// disk the library takes against the archives (at most 1.2 times; the archives' size estimated
-// from the 16 packed). Writing the season and building the library are timed once and given as
-// counters. Building takes minutes: with ZV_LIBRARY_BENCH_FOLDER set, the season and the library
-// are made in that folder once and taken from it on later runs.
+// horse search (at most 20 ms; every entry, and what the search window reads), the report card from rows (at most 0.5
+// s), loading a kept day and computing its first race (switching days, at most 100 ms to the first race painted), and
+// the disk the library takes against the archives (at most 1.2 times; the archives' size estimated from the 16 packed).
+// Writing the season and building the library are timed once and given as counters. Building takes minutes: with
+// ZV_LIBRARY_BENCH_FOLDER set, the season and the library are made in that folder once and taken from it on later runs.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -193,17 +193,33 @@ void BM_LhasaOverArchives(benchmark::State& state) {
 }
 BENCHMARK(BM_LhasaOverArchives)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
-void BM_FindHorse(benchmark::State& state) {
+// Three searches, each reading the entries of at most withEntries of the horses found: a name's
+// middle part in katakana, another in hiragana, one in half-width: what a user types.
+void findHorses(benchmark::State& state, size_t withEntries) {
     zv::library::Library library(setup().data, zv::library::OpenMode::Existing);
-    // A name's middle part in katakana, and another in hiragana: what a user types.
     const char* queries[] = {"サクラ", "ぶらっく", "ｷﾝｸﾞ"};
     size_t horses = 0;
-    for (auto _ : state)
-        for (const char* query : queries) horses += library.findHorses(query).size();
+    size_t entries = 0;
+    for (auto _ : state) {
+        for (const char* query : queries) {
+            const std::vector<zv::library::HorseFound> found =
+                library.findHorses(query, zv::library::Library::PastRaces::Left, withEntries);
+            horses += found.size();
+            for (const zv::library::HorseFound& horse : found) entries += horse.entries.size();
+        }
+    }
     state.counters["queries"] = 3;
     state.counters["horsesFound"] = static_cast<double>(horses) / static_cast<double>(state.iterations());
+    state.counters["entriesRead"] = static_cast<double>(entries) / static_cast<double>(state.iterations());
 }
+
+// Every entry of every horse found, as the command line prints them.
+void BM_FindHorse(benchmark::State& state) { findHorses(state, SIZE_MAX); }
 BENCHMARK(BM_FindHorse)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+
+// What the search window reads: the entries of the 100 horses it lists.
+void BM_FindHorseListed(benchmark::State& state) { findHorses(state, 100); }
+BENCHMARK(BM_FindHorseListed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 void BM_ReportOverLibrary(benchmark::State& state) {
     zv::library::Library library(setup().data, zv::library::OpenMode::Existing);

@@ -116,9 +116,11 @@ if added and unpacked:
     per_day, lhasa_day = added / 16, unpacked / 16
     row("library: add a day / 1.2x lhasa x + 30 ms", f"{per_day / 1e3:.1f} ms / {(1.2 * lhasa_day + 30e3) / 1e3:.1f} ms",
         "<= 1", per_day <= 1.2 * lhasa_day + 30e3)
-search = pick(library, "BM_FindHorse", "median")
-if search is not None:
-    row("library: horse search, 1,000 days", f"{search / 3e3:.2f} ms a query", "<= 20 ms", search / 3 <= 20e3)
+for name, what in (("BM_FindHorse", "every entry"), ("BM_FindHorseListed", "search window")):
+    search = pick(library, name, "median")
+    if search is not None:
+        row(f"library: horse search, 1,000 days ({what})", f"{search / 3e3:.2f} ms a query", "<= 20 ms",
+            search / 3 <= 20e3)
 count = pick(library, "BM_ReportOverLibrary", "median")
 if count is not None:
     row("library: report, 1,000 days", f"{count / 1e3:.0f} ms", "<= 500 ms", count <= 500e3)
