@@ -57,7 +57,7 @@ struct Setup {
 };
 
 fs::path packed(const fs::path& day) {
-    const fs::path archive = day.string() + ".lzh";
+    fs::path archive = day.string() + ".lzh";
     const std::string command = "cd '" + day.string() + "' && jlha aq '" + archive.string() + "' bvo_*.bv2 >/dev/null";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("jlha failed");
     return archive;

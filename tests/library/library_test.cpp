@@ -75,6 +75,7 @@ TEST_F(LibraryTest, TheSameDayTwiceChangesNothing) {
     Library before(data(), OpenMode::Existing);
     const std::array<const char*, 5> tables = {"days", "races", "entries", "horses", "past_races"};
     std::vector<int64_t> counts;
+    counts.reserve(tables.size());
     for (const char* table : tables) counts.push_back(count(before, table));
     const std::vector<std::string> files = keptFiles();
 
@@ -234,7 +235,7 @@ TEST_F(LibraryTest, AHorseIsFoundInEveryDayItRanWithItsFinishOnceALaterDayGivesI
         }));
         EXPECT_TRUE(std::is_sorted(horse->pastRaces.begin(), horse->pastRaces.end(),
                                    [](const PastRaceSeen& a, const PastRaceSeen& b) { return a.date > b.date; }));
-        EXPECT_NE(earlier.race.find("R"), std::string::npos);
+        EXPECT_NE(earlier.race.find('R'), std::string::npos);
     }
     // A list of horses found reads no past races.
     const std::vector<HorseFound> listed = library.findHorses(name);
