@@ -251,10 +251,11 @@ bool Library::loadDay(int date, RaceDataStore& store) const {
 
 // One pass over the horses finds the matching ones, sorted by name here: SQLite would sort them by
 // reading every horse through the index on the names. Their entries and past races are then read
-// horse by horse, by statements prepared once.
+// horse by horse, by statements prepared once, in one read transaction.
 std::vector<HorseFound> Library::findHorses(std::string_view query, PastRaces pastRaces, size_t withEntries) const {
     const std::string folded = foldName(query);
     if (folded.empty()) return {};
+    const ReadTransaction snapshot(*db_);
     Statement matching = db_->prepare("SELECT name, id FROM horses WHERE instr(folded, ?1) > 0");
     std::vector<std::pair<std::string, int64_t>> horses;
     matching.bind(1, folded);

@@ -84,6 +84,7 @@ void addOwnMarks(Database& db, const std::vector<int32_t>& slotOfRace, std::vect
 
 report::ReportCard libraryReport(const Library& library, const ReportFilter& filter) {
     Database& db = library.database();
+    const ReadTransaction snapshot(db);
     const Conditions conditions = conditionsOf(filter);
     Statement races = db.prepare(
         "SELECT r.id, r.date, r.marks, r.trifecta, r.unrated, d.source, r.runners FROM races r JOIN days d ON "

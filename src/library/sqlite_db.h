@@ -82,4 +82,18 @@ private:
     bool open_ = true;
 };
 
+// A deferred BEGIN: the statements run until it is destroyed read one snapshot of the database and
+// take its read lock once, not once per statement. Nothing when a transaction is already open.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Database& db_;
+    bool open_ = false;
+};
+
 }  // namespace zv::library

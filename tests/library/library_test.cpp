@@ -260,6 +260,25 @@ TEST_F(LibraryTest, AHorseIsFoundInEveryDayItRanWithItsFinishOnceALaterDayGivesI
     }
 }
 
+TEST_F(LibraryTest, AReadTransactionSeesOneSnapshotAndStandsAsideInAWrite) {
+    add(store(0));
+    const Library reader(data(), OpenMode::Existing);
+    {
+        const ReadTransaction snapshot(reader.database());
+        EXPECT_EQ(count(reader, "days"), 1);
+        add(store(1));
+        EXPECT_EQ(count(reader, "days"), 1) << "a day added meanwhile stays out of the snapshot";
+    }
+    EXPECT_EQ(count(reader, "days"), 2);
+    Transaction write(reader.database());
+    reader.database().exec("DELETE FROM days");
+    {
+        const ReadTransaction inside(reader.database());
+        EXPECT_EQ(count(reader, "days"), 0);
+    }
+    EXPECT_EQ(count(reader, "days"), 0) << "the write's transaction is still open";
+}
+
 TEST_F(LibraryTest, TheFilterChoicesAreTheValuesTheKeptRacesHoldAndEachNarrowsTheCount) {
     EXPECT_EQ(reportFilterChoices(Library(data(), OpenMode::Create)).firstDate, 0);
     for (int d = 0; d < 3; ++d) add(store(d));
