@@ -36,7 +36,7 @@ void tolerateErrors(Step&& step) {
 
 void showResult(const RaceResult& result) {
     for (const GridRow& row : result.cells) {
-        for (const GridCell& cell : row) toUtf8(cellMarkup(cell.text));
+        for (const GridCell& cell : row) cellMarkup(cell.text);
     }
     tolerateErrors([&] { betWindowFileText(betWindowText(result)); });
 }
@@ -54,7 +54,7 @@ void exportRatings(const RaceDataStore& store, int race, const RaceRatings& rati
 void showEveryRace(const RaceDataStore& store) {
     tolerateErrors([&] { allRacesKmiFileName(store); });
     for (int race = 0; race < store.raceCount; ++race) {
-        tolerateErrors([&] { toUtf8(raceNameCopyText(store, race)); });
+        tolerateErrors([&] { raceNameCopyText(store, race); });
         tolerateErrors([&] {
             exportRatings(store, race, rateRace(store, race, kNow));
             RaceResult result = computeRace(store, race, kColRunner, kNow);

@@ -10,8 +10,8 @@
 #include "predict/mark_symbols.h"
 #include "predict/ratings.h"
 #include "session/race_session.h"
-#include "ui/cp932_text.h"
 #include "ui/grid_roles.h"
+#include "ui/qt_text.h"
 #include "ui/race_grid_view.h"
 
 namespace zv::app {
@@ -23,11 +23,11 @@ std::string runnerCopyText(const RaceDataStore& store, const RaceResult& result,
         const RunnerEntry& entry = store.records(result.race).runners.at(size_t(number - 1));
         std::string mark;
         for (int pick = 0; pick < kMarks; ++pick) {
-            if (result.markedRunners[size_t(pick)] == number) mark = markSymbol(pick);
+            if (result.markedRunners[size_t(pick)] == number) mark = std::string(markSymbol(pick));
         }
         if (!text.empty()) text += "\r\n";
         for (const std::string& cell :
-             {std::to_string(number), runner.name, storedText(entry, entry.jockeyName), std::to_string(runner.TR),
+             {std::to_string(number), runner.name, entry.jockeyName.text, std::to_string(runner.TR),
               std::to_string(runner.PR), indexText(runner.combined), mark}) {
             text += cell;
             text += '\t';
@@ -45,7 +45,7 @@ bool copySelectedRunners(const RaceSession& session, const ui::RaceGridView& gri
             runners.push_back(number);
     }
     if (!result || runners.empty()) return false;
-    QApplication::clipboard()->setText(ui::fromCp932(runnerCopyText(session.store(), *result, runners)));
+    QApplication::clipboard()->setText(ui::qString(runnerCopyText(session.store(), *result, runners)));
     return true;
 }
 
@@ -60,12 +60,12 @@ void copySelectedHorseNames(const RaceSession& session, const ui::RaceGridView& 
         if (!names.empty()) names += "\r\n";
         names += result->pastColumns[size_t(number - 1)].name;
     }
-    QApplication::clipboard()->setText(ui::fromCp932(names));
+    QApplication::clipboard()->setText(ui::qString(names));
 }
 
 bool copyRaceName(const RaceSession& session) {
     if (session.currentRace() < 0) return false;
-    QApplication::clipboard()->setText(ui::fromCp932(raceNameCopyText(session.store(), session.currentRace())));
+    QApplication::clipboard()->setText(ui::qString(raceNameCopyText(session.store(), session.currentRace())));
     return true;
 }
 

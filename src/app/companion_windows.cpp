@@ -10,8 +10,8 @@
 #include "session/race_session.h"
 #include "settings/settings_store.h"
 #include "ui/bet_lines_window.h"
-#include "ui/cp932_text.h"
 #include "ui/horse_detail_window.h"
+#include "ui/qt_text.h"
 #include "ui/race_grid_view.h"
 #include "window_placement.h"
 
@@ -54,7 +54,7 @@ void CompanionWindows::openRunnerDetail(int runnerNumber, bool show) {
     if (!detail_) return;
     QStringList entries;
     for (size_t n = 0; n < result->pastColumns.size(); ++n) {
-        entries << ui::fromCp932(padLeft(std::to_string(n + 1), 2) + " " + result->pastColumns[n].name);
+        entries << ui::qString(padLeft(std::to_string(n + 1), 2) + " " + result->pastColumns[n].name);
     }
     detail_->fillRunners(entries, runnerNumber - 1);
     if (show) {
@@ -78,7 +78,7 @@ void CompanionWindows::showOwnMark(int index) {
     int mark = -1;
     if (result && index >= 0 && size_t(index) < result->ownMarks.marks.size())
         mark = result->ownMarks.marks[size_t(index)];
-    detail_->showOwnMark(mark < 0 ? QString() : ui::fromCp932(ownMarkSymbol(mark)));
+    detail_->showOwnMark(mark < 0 ? QString() : ui::qString(ownMarkSymbol(mark)));
 }
 
 void CompanionWindows::showHorse(int index) {
@@ -86,7 +86,7 @@ void CompanionWindows::showHorse(int index) {
     detail_->showHorse(buildHorseDetail(session_.store(), session_.currentRace(), index));
     const std::vector<PastColumn>& runners = session_.result()->pastColumns;
     if (index >= 0 && size_t(index) < runners.size()) {
-        const HorsePastRaces past = readHorsePastRaces(session_.dataFolder(), toUtf8(runners[size_t(index)].name));
+        const HorsePastRaces past = readHorsePastRaces(session_.dataFolder(), runners[size_t(index)].name);
         detail_->showLibraryRaces(past.races, past.note);
         const std::string name = library::horseNameOf(session_.store(), session_.currentRace(), index + 1);
         detail_->showNote(QString::fromStdString(name), QString::fromStdString(session_.horseNote(name)));
@@ -100,8 +100,8 @@ void CompanionWindows::fillBetLines() {
     const std::shared_ptr<const RaceResult> result = session_.result();
     if (!result || !bets_) return;
     const BetWindowText text = bets_->marks() == ui::BetMarks::Own ? ownBetWindowText(*result) : betWindowText(*result);
-    bets_->setContent(ui::fromCp932(text.status),
-                      ui::fromCp932(betWindowFileText(text)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    bets_->setContent(ui::qString(text.status),
+                      ui::qString(betWindowFileText(text)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void CompanionWindows::openBetLines() {

@@ -17,8 +17,8 @@
 #include "service/curl_transport.h"
 #include "service_runner.h"
 #include "settings/settings_store.h"
-#include "ui/cp932_text.h"
 #include "ui/long_work.h"
+#include "ui/qt_text.h"
 
 namespace zv::app {
 

@@ -9,10 +9,10 @@
 #include "export/kmi_file.h"
 #include "export/pr_csv.h"
 #include "session/race_session.h"
-#include "ui/cp932_text.h"
 #include "ui/done_messages.h"
 #include "ui/long_work.h"
 #include "ui/progress_window.h"
+#include "ui/qt_text.h"
 #include "ui/save_folder.h"
 
 namespace zv::app {
@@ -76,7 +76,7 @@ void ExportCommands::tellDone(const QString& message) const {
 
 void ExportCommands::exportAllBetLines() {
     if (!setup_.session->developerMode() || !dataSetLoaded()) return;
-    const QString file = askSaveFile(ui::fromCp932(allRacesKmiFileName(setup_.session->store())),
+    const QString file = askSaveFile(ui::qString(allRacesKmiFileName(setup_.session->store())),
                                      QStringLiteral("買い目一括ファイル(*.kmi)"), QStringLiteral("kmi"));
     if (file.isEmpty()) return;
     runAllRaces(
@@ -89,7 +89,7 @@ void ExportCommands::exportAllBetLines() {
 
 void ExportCommands::exportIndexFile() {
     if (!dataSetLoaded()) return;
-    const QString file = askSaveFile(ui::fromCp932(indexFileName(setup_.session->store())),
+    const QString file = askSaveFile(ui::qString(indexFileName(setup_.session->store())),
                                      QStringLiteral("外部指数ファイル(*.idx)"), QStringLiteral("idx"));
     if (file.isEmpty()) return;
     runAllRaces(
@@ -105,7 +105,7 @@ void ExportCommands::exportPrAverageCsv() {
     // Asked over the progress window once it shows, else over the main window; from the job the
     // question waits for its answer on the GUI thread.
     const CsvQuestionHandler ask = [this](CsvQuestion, const std::string& message) {
-        QString text = ui::fromCp932(message);
+        QString text = ui::qString(message);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         bool yes = false;
         ui::onGuiThread(setup_.window, [&] {

@@ -9,7 +9,7 @@
 
 #include "pace_images.h"
 #include "predict/race_result.h"
-#include "ui/cp932_text.h"
+#include "ui/qt_text.h"
 #include "ui/ui_fonts.h"
 
 namespace zv::app {
@@ -106,21 +106,21 @@ void HeaderPanel::showResult(const RaceResult* result) {
         update();
         return;
     }
-    showTitles(zv::ui::fromCp932(result->titleLine1), zv::ui::fromCp932(result->titleLine2));
-    setText(f3fAverage_, zv::ui::fromCp932(result->f3fAverage.text));
+    showTitles(zv::ui::qString(result->titleLine1), zv::ui::qString(result->titleLine2));
+    setText(f3fAverage_, zv::ui::qString(result->f3fAverage.text));
     f3fAverage_->setVisible(result->f3fAverage.shown);
-    setText(prAverage_, zv::ui::fromCp932(result->prAverage.text));
+    setText(prAverage_, zv::ui::qString(result->prAverage.text));
     prAverage_->setVisible(result->prAverage.shown);
-    setText(pace_, zv::ui::fromCp932(result->pace.text));
+    setText(pace_, zv::ui::qString(result->pace.text));
     pace_->setVisible(result->pace.shown);
     paceImage_->setPixmap(paceImage(result->paceImage));
     paceImage_->setVisible(result->pace.shown);
     const BetLabels& bets = result->labels;
-    setBetLabel(winPlaceLine_, zv::ui::fromCp932(bets.winPlace), QStringLiteral("単勝・複勝"));
-    setBetLabel(pairsLine_, zv::ui::fromCp932(bets.pairs), QStringLiteral("馬連・馬単・3連複"));
-    setBetLabel(trifectaFirst_, zv::ui::fromCp932(bets.trifectaFirst), QStringLiteral("3連単フォーメーション 1着"));
-    setBetLabel(trifectaSecond_, zv::ui::fromCp932(bets.trifectaSecond), QStringLiteral("3連単フォーメーション 2着"));
-    setBetLabel(trifectaThird_, zv::ui::fromCp932(bets.trifectaThird), QStringLiteral("3連単フォーメーション 3着"));
+    setBetLabel(winPlaceLine_, zv::ui::qString(bets.winPlace), QStringLiteral("単勝・複勝"));
+    setBetLabel(pairsLine_, zv::ui::qString(bets.pairs), QStringLiteral("馬連・馬単・3連複"));
+    setBetLabel(trifectaFirst_, zv::ui::qString(bets.trifectaFirst), QStringLiteral("3連単フォーメーション 1着"));
+    setBetLabel(trifectaSecond_, zv::ui::qString(bets.trifectaSecond), QStringLiteral("3連単フォーメーション 2着"));
+    setBetLabel(trifectaThird_, zv::ui::qString(bets.trifectaThird), QStringLiteral("3連単フォーメーション 3着"));
     update();
 }
 

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/cp932_text.h"
+#include "ui/qt_text.h"
 #include "ui/ui_fonts.h"
 #include "web_addresses.h"
 

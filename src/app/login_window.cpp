@@ -13,8 +13,8 @@
 #include "service_runner.h"
 #include "settings/settings_store.h"
 #include "ui/cp932_input.h"
-#include "ui/cp932_text.h"
 #include "ui/proxy_window.h"
+#include "ui/qt_text.h"
 
 namespace zv::app {
 

@@ -29,10 +29,10 @@
 #include "shown_day.h"
 #include "ui/app_identity.h"
 #include "ui/bet_lines_window.h"
-#include "ui/cp932_text.h"
 #include "ui/done_messages.h"
 #include "ui/grid_roles.h"
 #include "ui/horse_detail_window.h"
+#include "ui/qt_text.h"
 #include "ui/race_grid_view.h"
 #include "ui/save_folder.h"
 #include "web_addresses.h"
@@ -254,7 +254,7 @@ void MainWindow::presentChange(SessionChange change) {
     if (!result) {
         // The race cannot be shown: its titles stand over an empty grid.
         if (const RaceHeader* race = session_.currentHeader())
-            header_->showTitles(ui::fromCp932(race->titleLine1), ui::fromCp932(race->titleLine2));
+            header_->showTitles(ui::qString(race->titleLine1), ui::qString(race->titleLine2));
         return;
     }
     if (grid_->isHidden()) {

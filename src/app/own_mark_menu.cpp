@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "predict/mark_symbols.h"
+#include "ui/qt_text.h"
 
 namespace zv::app {
 
@@ -15,10 +16,7 @@ QMenu* addOwnMarkMenu(QMenu& rowMenu, const std::function<void(int mark)>& setMa
         QObject::connect(item, &QAction::triggered, marks, [setMark, mark] { setMark(mark); });
     };
     for (int mark = 0; mark < kOwnMarks; ++mark) {
-        const std::string_view symbol = kOwnMarkSymbolsUtf8[static_cast<size_t>(mark)];
-        addItem(QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())) +
-                    QStringLiteral("\t%1").arg(mark + 1),
-                mark);
+        addItem(ui::qString(ownMarkSymbol(mark)) + QStringLiteral("\t%1").arg(mark + 1), mark);
     }
     marks->addSeparator();
     addItem(QStringLiteral("外す\t0"), -1);

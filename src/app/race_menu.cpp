@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "data/store.h"
-#include "ui/cp932_text.h"
+#include "ui/qt_text.h"
 
 namespace zv::app {
 
@@ -15,7 +15,7 @@ void RaceMenu::rebuild(const RaceDataStore& store) {
     clear();
     for (int race = 0; race < store.raceCount && race < kMaxRaces; ++race) {
         // A caption's "&" is a character of the title, not a mnemonic.
-        QString caption = ui::fromCp932(store.headers[size_t(race)].menuTitle);
+        QString caption = ui::qString(store.headers[size_t(race)].menuTitle);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* item = addAction(caption);
         item->setCheckable(true);

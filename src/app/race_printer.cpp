@@ -14,7 +14,7 @@
 #include "data/sjis.h"
 #include "predict/bet_lines.h"
 #include "predict/race_result.h"
-#include "ui/cp932_text.h"
+#include "ui/qt_text.h"
 #include "ui/race_grid_view.h"
 #include "ui/ui_fonts.h"
 
@@ -66,18 +66,18 @@ void paintRow(QPainter& painter, const ui::RaceGridView& grid, const std::vector
 
 QStringList printTitleLines(const RaceResult& result) {
     QStringList lines;
-    lines << ui::fromCp932(result.titleLine1) << ui::fromCp932(result.titleLine2);
+    lines << ui::qString(result.titleLine1) << ui::qString(result.titleLine2);
     if (result.f3fAverage.shown) {
-        lines << ui::fromCp932(result.f3fAverage.text) + QStringLiteral("  ") + ui::fromCp932(result.prAverage.text) +
-                     QStringLiteral("  推定ペース：") + ui::fromCp932(result.paceText);
+        lines << ui::qString(result.f3fAverage.text) + QStringLiteral("  ") + ui::qString(result.prAverage.text) +
+                     QStringLiteral("  推定ペース：") + ui::qString(result.paceText);
     }
     lines << QString();
-    lines << QStringLiteral("           [単勝・複勝] ") + ui::fromCp932(result.labels.winPlace);
-    lines << QStringLiteral("    [馬連・馬単・3連複] ") + ui::fromCp932(result.labels.pairs);
+    lines << QStringLiteral("           [単勝・複勝] ") + ui::qString(result.labels.winPlace);
+    lines << QStringLiteral("    [馬連・馬単・3連複] ") + ui::qString(result.labels.pairs);
     if (hasTrifectaLines(result.raceNumberText)) {
-        lines << QStringLiteral("[3連単フォーメーション] 1着:") + ui::fromCp932(result.labels.trifectaFirst);
-        lines << QStringLiteral("                        2着:") + ui::fromCp932(result.labels.trifectaSecond);
-        lines << QStringLiteral("                        3着:") + ui::fromCp932(result.labels.trifectaThird);
+        lines << QStringLiteral("[3連単フォーメーション] 1着:") + ui::qString(result.labels.trifectaFirst);
+        lines << QStringLiteral("                        2着:") + ui::qString(result.labels.trifectaSecond);
+        lines << QStringLiteral("                        3着:") + ui::qString(result.labels.trifectaThird);
     }
     lines << QString();
     return lines;

@@ -2,6 +2,7 @@
 // with --own, the same bet lines made from the user's own marks (消 runners never stand in them).
 #include "commands.h"
 #include "data/data_folder_lock.h"
+#include "data/sjis.h"
 #include "data/text_file.h"
 #include "library/own_marks.h"
 #include "predict/bet_lines.h"
@@ -25,7 +26,7 @@ int cmdBetlines(CliContext& ctx) {
     } else {
         text = betWindowText(result);
     }
-    writeExportFile(*outPath, betWindowFileText(text), FileDurability::Synced);
+    writeExportFile(*outPath, fromUtf8(betWindowFileText(text)), FileDurability::Synced);
     return 0;
 }
 

@@ -3,15 +3,14 @@
 #include <ostream>
 
 #include "commands.h"
-#include "data/sjis.h"
 #include "export/pr_csv.h"
 
 namespace zv::cli {
 namespace {
 
 // A message box text on one terminal line: its CR LF breaks become blanks.
-std::string oneLine(const std::string& cp932) {
-    std::string text = toUtf8(cp932), line;
+std::string oneLine(const std::string& text) {
+    std::string line;
     for (char c : text) {
         if (c == '\r') continue;
         line += c == '\n' ? ' ' : c;

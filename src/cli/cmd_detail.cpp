@@ -3,7 +3,6 @@
 
 #include "commands.h"
 #include "data/convert.h"
-#include "data/sjis.h"
 #include "json.h"
 #include "predict/horse_detail.h"
 
@@ -13,11 +12,11 @@ namespace {
 void writeDetailJson(std::ostream& out, const HorseDetail& detail) {
     JsonWriter json(out);
     json.beginObject().key("labels").beginObject();
-    for (const DetailFieldName& field : detailFields()) json.key(field.name).value(toUtf8(detail.text(field.field)));
+    for (const DetailFieldName& field : detailFields()) json.key(field.name).value(detail.text(field.field));
     json.endObject().key("grid").beginArray();
     for (const auto& row : detail.grid) {
         json.beginArray();
-        for (const std::string& cell : row) json.value(toUtf8(cell));
+        for (const std::string& cell : row) json.value(cell);
         json.endArray();
     }
     json.endArray().key("rowState").beginArray();
@@ -30,9 +29,9 @@ void writeDetailJson(std::ostream& out, const HorseDetail& detail) {
 // row state at the end of each data row.
 void writeDetailText(std::ostream& out, const HorseDetail& detail) {
     for (const DetailFieldName& field : detailFields())
-        out << field.caption << ": " << toUtf8(detail.text(field.field)) << '\n';
+        out << field.caption << ": " << detail.text(field.field) << '\n';
     for (int r = 0; r < kDetailGridRows; ++r) {
-        for (int c = 0; c < kDetailGridColumns; ++c) out << (c ? " | " : "") << toUtf8(detail.grid[r][c]);
+        for (int c = 0; c < kDetailGridColumns; ++c) out << (c ? " | " : "") << detail.grid[r][c];
         if (r > 0) out << " | state " << static_cast<int>(detail.rowState[r]);
         out << '\n';
     }

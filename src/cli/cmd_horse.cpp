@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "commands.h"
-#include "data/sjis.h"
 #include "json.h"
 #include "library/library.h"
 #include "predict/mark_symbols.h"
@@ -59,7 +58,7 @@ void writeJson(std::ostream& out, const std::string& query, const std::vector<li
                 .key("mark")
                 .value(markText(entry.mark))
                 .key("index")
-                .value(toUtf8(indexText(entry.combined)))
+                .value(indexText(entry.combined))
                 .key("finish");
             if (entry.finish)
                 json.value(*entry.finish);
@@ -80,7 +79,7 @@ void writeText(std::ostream& out, const std::vector<library::HorseFound>& horses
         out << horse.name << '\n';
         for (const library::HorseEntry& entry : horse.entries) {
             out << "  " << library::slashedDate(entry.date) << "  " << entry.race << "  " << entry.horseNumber << "番  "
-                << (entry.mark >= 0 ? markText(entry.mark) : "－") << "  " << toUtf8(indexText(entry.combined)) << "  "
+                << (entry.mark >= 0 ? markText(entry.mark) : "－") << "  " << indexText(entry.combined) << "  "
                 << (entry.finish ? std::to_string(*entry.finish) + "着" : "結果未着") << '\n';
         }
         if (!horse.pastRaces.empty()) out << "  過去の成績 " << horse.pastRaces.size() << " 戦\n";

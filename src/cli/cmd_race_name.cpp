@@ -2,7 +2,6 @@
 
 #include "commands.h"
 #include "data/race_name.h"
-#include "data/sjis.h"
 
 namespace zv::cli {
 
@@ -10,7 +9,7 @@ int cmdRaceName(CliContext& ctx) {
     if (ctx.args.size() != 1) throw UsageError("race-name にはレース番号を 1 つ指定してください");
     RaceDataStore store = ctx.loadStore();
     int race = ctx.raceArg(store, ctx.args[0]);
-    ctx.out << toUtf8(raceNameCopyText(store, race)) << '\n';
+    ctx.out << raceNameCopyText(store, race) << '\n';
     return 0;
 }
 

@@ -3,7 +3,6 @@
 
 #include "commands.h"
 #include "data/convert.h"
-#include "data/sjis.h"
 #include "data/text_fill.h"
 #include "predict/compute_race.h"
 #include "predict/mark_symbols.h"
@@ -22,30 +21,29 @@ int sortColumnArg(const std::optional<std::string>& text) {
     throw UsageError("--sort-column に指定できるのは 1, 2, 7, 8, 9, 10 のどれかです");
 }
 
-std::string markOf(const RaceResult& result, int runner) {
+std::string_view markOf(const RaceResult& result, int runner) {
     for (int pick = 0; pick < kMarks; ++pick) {
         if (result.markedRunners[pick] == runner) return markSymbol(pick);
     }
     return "";
 }
 
-// Columns are padded in CP932, where a byte is one column of a fixed-pitch terminal.
+// Columns are padded to widths in CP932 bytes (text_fill.h), a byte one column of a fixed-pitch
+// terminal.
 void writeTable(std::ostream& out, const RaceResult& result) {
-    out << toUtf8(result.titleLine1) << '\n' << toUtf8(result.titleLine2) << '\n';
+    out << result.titleLine1 << '\n' << result.titleLine2 << '\n';
     std::string header;
     for (const HeaderLabel* label : {&result.f3fAverage, &result.prAverage, &result.pace}) {
         if (label->shown) header += (header.empty() ? "" : "  ") + label->text;
     }
     if (result.pace.shown) header += result.paceText;
-    if (!header.empty()) out << toUtf8(header) << '\n';
-    out << toUtf8(padLeft(sj("馬"), 3) + "  " + padRight(sj("馬名"), 30) + padLeft("TR", 4) + padLeft("PR", 4) +
-                  padLeft(sj("指数"), 7) + "  " + sj("印"))
-        << '\n';
+    if (!header.empty()) out << header << '\n';
+    out << padLeft("馬", 3) << "  " << padRight("馬名", 30) << padLeft("TR", 4) << padLeft("PR", 4)
+        << padLeft("指数", 7) << "  印\n";
     for (int runner : result.rowOrder) {
         const PastColumn& b = result.pastColumns[runner - 1];
-        out << toUtf8(padLeft(std::to_string(runner), 3) + "  " + padRight(b.name, 30) +
-                      padLeft(std::to_string(b.TR), 4) + padLeft(std::to_string(b.PR), 4) +
-                      padLeft(indexText(b.combined), 7) + "  " + markOf(result, runner))
+        out << padLeft(std::to_string(runner), 3) << "  " << padRight(b.name, 30) << padLeft(std::to_string(b.TR), 4)
+            << padLeft(std::to_string(b.PR), 4) << padLeft(indexText(b.combined), 7) << "  " << markOf(result, runner)
             << '\n';
     }
     const std::pair<const char*, const std::string*> labels[] = {
@@ -56,7 +54,7 @@ void writeTable(std::ostream& out, const RaceResult& result) {
     bool any = false;
     for (const auto& [caption, text] : labels) {
         if (text->empty()) continue;
-        out << caption << toUtf8(*text) << '\n';
+        out << caption << *text << '\n';
         any = true;
     }
     if (!any) out << "買い目なし\n";

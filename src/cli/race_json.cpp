@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "data/code_tables.h"
-#include "data/sjis.h"
 #include "json.h"
 #include "predict/cell_markup.h"
 #include "predict/ratings.h"
@@ -21,7 +20,7 @@ void array(JsonWriter& json, const Container& items, Write write) {
 
 void labelValue(JsonWriter& json, const HeaderLabel& label) {
     if (label.shown)
-        json.value(toUtf8(label.value));
+        json.value(label.value);
     else
         json.null();
 }
@@ -31,7 +30,7 @@ void writeRunner(JsonWriter& json, const RaceResult& result, int n) {
     const GridRow& row = result.cells[n + 1];
     json.beginObject();
     json.key("number").value(n + 1);
-    json.key("horseName").value(toUtf8(b.name));
+    json.key("horseName").value(b.name);
     json.key("rate").value(b.rate);
     json.key("timeRating").value(b.TR);
     json.key("positionRating").value(b.PR);
@@ -48,9 +47,9 @@ void writeRunner(JsonWriter& json, const RaceResult& result, int n) {
     json.key("pastDistances");
     array(json, b.pastDistance, [&](int32_t v) { json.value(v); });
     json.key("pastSurfaces");
-    array(json, b.pastSurface, [&](Surface v) { json.value(toUtf8(surfaceName(v))); });
+    array(json, b.pastSurface, [&](Surface v) { json.value(surfaceName(v)); });
     json.key("cells");
-    array(json, row, [&](const GridCell& c) { json.value(toUtf8(cellMarkup(c.text))); });
+    array(json, row, [&](const GridCell& c) { json.value(cellMarkup(c.text)); });
     json.key("textColours");
     array(json, row, [&](const GridCell& c) { json.value(colourText(c.fg)); });
     json.key("backgroundColours");
@@ -73,9 +72,9 @@ void writeRaceJson(std::ostream& out, const RaceResult& result) {
     JsonWriter json(out);
     json.beginObject();
     json.key("race").value(result.race);
-    json.key("raceNumber").value(toUtf8(result.raceNumberText));
-    json.key("titleLine1").value(toUtf8(result.titleLine1));
-    json.key("titleLine2").value(toUtf8(result.titleLine2));
+    json.key("raceNumber").value(result.raceNumberText);
+    json.key("titleLine1").value(result.titleLine1);
+    json.key("titleLine2").value(result.titleLine2);
     json.key("f3fAverage");
     labelValue(json, result.f3fAverage);
     json.key("prAverage");
@@ -84,11 +83,11 @@ void writeRaceJson(std::ostream& out, const RaceResult& result) {
     json.key("markedRunners");
     array(json, result.markedRunners, [&](int runner) { json.value(runner); });
     json.key("betSummary").beginObject();
-    json.key("winAndPlace").value(toUtf8(result.labels.winPlace));
-    json.key("quinellaExactaTrio").value(toUtf8(result.labels.pairs));
-    json.key("trifectaFirst").value(toUtf8(result.labels.trifectaFirst));
-    json.key("trifectaSecond").value(toUtf8(result.labels.trifectaSecond));
-    json.key("trifectaThird").value(toUtf8(result.labels.trifectaThird));
+    json.key("winAndPlace").value(result.labels.winPlace);
+    json.key("quinellaExactaTrio").value(result.labels.pairs);
+    json.key("trifectaFirst").value(result.labels.trifectaFirst);
+    json.key("trifectaSecond").value(result.labels.trifectaSecond);
+    json.key("trifectaThird").value(result.labels.trifectaThird);
     json.endObject();
     json.key("betKeys");
     array(json, result.betKeys, [&](const std::string& key) { json.value(key); });

@@ -1,6 +1,5 @@
 // The race result as JSON for `show R --json`: header, picks, labels, keys, row order and every
-// runner with its ratings and grid cells, each in the grid mark-up. Texts are converted from CP932
-// to UTF-8.
+// runner with its ratings and grid cells, each in the grid mark-up.
 #pragma once
 
 #include <iosfwd>

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "sjis.h"
+#include "text_fill.h"
 
 namespace zv {
 
-CodeTable::CodeTable(const CodeTableSource& source) : other_(sj(source.otherText)) {
+CodeTable::CodeTable(const CodeTableSource& source) : other_(source.otherText) {
     entries_.reserve(source.entries.size());
-    for (const CodeEntry& e : source.entries) {
-        std::string text = sj(e.text);
-        const auto fillWidth = static_cast<size_t>(std::max(source.fillWidth, 0));
-        if (text.size() < fillWidth) text.resize(fillWidth, ' ');
-        entries_.emplace_back(std::string(e.code), std::move(text));
-    }
+    for (const CodeEntry& e : source.entries)
+        entries_.emplace_back(std::string(e.code), padRight(e.text, source.fillWidth));
     std::sort(entries_.begin(), entries_.end());
 }
 

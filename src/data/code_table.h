@@ -1,5 +1,5 @@
-// A code table: code texts mapped to display texts, with one text for every code outside it.
-// Tables are written as arrays of UTF-8 literals and converted to CP932 once, when built.
+// A code table: code texts mapped to display texts (UTF-8), with one text for every code outside it.
+// Tables are written as arrays of literals and sorted once, when built.
 #pragma once
 
 #include <span>
@@ -12,15 +12,15 @@ namespace zv {
 
 struct CodeEntry {
     std::string_view code;  // matched byte for byte
-    std::string_view text;  // UTF-8 source text
+    std::string_view text;
 };
 
 // A table as written: its entries and the text for every code outside it.
 struct CodeTableSource {
     std::string_view name;  // the lookup that answers from it
     std::span<const CodeEntry> entries;
-    std::string_view otherText;  // UTF-8 source text
-    int fillWidth = 0;           // > 0: every text is filled up with half-width blanks to that many bytes
+    std::string_view otherText;
+    int fillWidth = 0;  // > 0: every text is filled up with half-width blanks to that width (text_fill.h)
 };
 
 class CodeTable {

@@ -2,7 +2,6 @@
 #include "code_tables.h"
 #include "code_table.h"
 #include "numbers.h"
-#include "sjis.h"
 #include "text_fill.h"
 
 namespace zv {
@@ -171,7 +170,7 @@ constexpr CodeTableSource kSources[] = {
 
 // Classes outside the tables are prize-money classes: the first four bytes in units of 10,000 yen.
 std::string prizeMoneyClass(std::string_view code) {
-    static const std::string man = sj("万");
+    static const std::string man = "万";
     return std::to_string(toIntOrZero(code.substr(0, 4))) + man;
 }
 
@@ -195,7 +194,7 @@ std::string raceTypeName(std::string_view code) {
 }
 
 std::string surfaceName(Surface surface) {
-    static const std::string jumpText = sj("障"), turfText = sj("芝"), dirtText = sj("ダ");
+    static const std::string jumpText = "障", turfText = "芝", dirtText = "ダ";
     switch (surface) {
         case Surface::Jump: return jumpText;
         case Surface::Turf: return turfText;
@@ -223,7 +222,7 @@ std::string raceClassShort(std::string_view code) {
 std::string raceClassLong(std::string_view code, std::string_view grade) {
     static const CodeTable table(kLongClassesTable);
     static const CodeTable grades(kOpenRaceGradesTable);
-    static const std::string open = sj("オープン");
+    static const std::string open = "オープン";
     const std::string* text = table.find(code);
     if (!text) return prizeMoneyClass(code);
     if (*text == open) {
@@ -273,7 +272,7 @@ std::string handicapMark(std::string_view code) {
 }
 
 std::string cornerMark(std::string_view code) {
-    static const std::string fullWidthBlank = sj("　");
+    static const std::string fullWidthBlank = "　";
     static const CodeTable incidents(kCornerIncidentsTable);
     static const CodeTable positions(kCornerPositionsTable);
     if (code == "00" || code == "  ") return fullWidthBlank;

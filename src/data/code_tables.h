@@ -1,6 +1,6 @@
 // Code tables of the record files: each code field's text as the program shows it. Every code
 // argument is the raw field text; a code matches a table key only when it is byte-for-byte equal
-// to it, and a code outside a table gives that table's default. Results are CP932 bytes. Pure and
+// to it, and a code outside a table gives that table's default. Results are UTF-8. Pure and
 // stateless (the tables are built once, on first use, and never change), so any thread may call
 // them.
 #pragma once
@@ -32,7 +32,7 @@ std::string raceClassLong(std::string_view code, std::string_view grade);
 std::string sexName(std::string_view code);            // "0" -> 牡; other -> empty
 std::string coatColourName(std::string_view code);     // "01" -> 栗毛; other -> 鹿毛
 std::string horseMarkerName(std::string_view code);    // "01" -> (抽); other -> empty
-std::string birthplaceName(std::string_view code);     // always 6 bytes, blank-filled; other -> empty
+std::string birthplaceName(std::string_view code);     // always 6 wide (text_fill.h), blank-filled; other -> empty
 std::string trainerCentreMark(std::string_view code);  // "50" -> " (栗)"; other -> empty
 
 // Past-race tables.

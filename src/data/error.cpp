@@ -10,10 +10,11 @@ namespace zv {
 Error::Error(ErrorKind kind, const std::string& message, std::string field, std::string text)
     : std::runtime_error(message), kind_(kind), field_(std::move(field)), text_(std::move(text)) {}
 
-Error conversionError(const std::string& field, Cp932View text) {
-    std::string shown = toUtf8(text.bytes());
-    std::string message = "数値に変換できません: " + field + " = '" + shown + "'";
-    return Error(ErrorKind::Conversion, message, field, std::move(shown));
+Error conversionError(const std::string& field, Cp932View text) { return conversionError(field, toUtf8(text.bytes())); }
+
+Error conversionError(const std::string& field, std::string_view utf8Text) {
+    std::string message = "数値に変換できません: " + field + " = '" + std::string(utf8Text) + "'";
+    return Error(ErrorKind::Conversion, message, field, std::string(utf8Text));
 }
 
 std::string pathText(const std::filesystem::path& path) { return validUtf8(path.string()); }

@@ -35,8 +35,10 @@ private:
     std::string text_;
 };
 
-// A strict conversion of a record field failed: names the field and quotes its bytes.
+// A strict conversion of a record field failed: names the field and quotes its bytes, or the text
+// made of them.
 Error conversionError(const std::string& field, Cp932View text);
+Error conversionError(const std::string& field, std::string_view utf8Text);
 
 // A file name and a system error number as they stand in a message. The reasons met most (no
 // such file, no permission, a folder, no space, a read-only file system, too many links, an

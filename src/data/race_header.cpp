@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "code_tables.h"
-#include "field.h"
 #include "race_name.h"
 #include "record_codec.h"
 #include "sjis.h"
@@ -26,29 +25,30 @@ std::string gradeSuffix(const RaceHeaderRecord& r) {
 }  // namespace
 
 RaceHeader raceHeaderTexts(std::string_view line) {
-    static const std::string postTime = sj(" 発走"), head = sj("頭  ");
-
     RaceHeader h;
     h.record = decodeRaceHeader(Cp932View(line));
     const RaceHeaderRecord& r = h.record;
-    auto stored = [&](const auto& value) { return storedBytes(r, value).bytes(); };
-    const std::string date = stored(r.raceDate);
-    auto datePart = [&](size_t from, size_t len) { return date.substr(std::min(from, date.size()), len); };
+    auto code = [&](const auto& value) { return storedBytes(r, value).bytes(); };
+    auto shown = [&](const auto& value) { return storedUtf8(r, value); };
+    // The date's parts are cut from its bytes, so that a byte that is no character stays in its part.
+    const std::string date = code(r.raceDate);
+    auto datePart = [&](size_t from, size_t len) { return toUtf8(date.substr(std::min(from, date.size()), len)); };
 
     h.surface = surfaceOf(r.jump, r.turf);
-    h.raceDateText = datePart(0, 4) + "/" + datePart(4, 2) + "/" + datePart(6, 2) + weekdayName(stored(r.weekday));
-    h.raceNumberText = stored(r.raceNumber);
-    h.distanceText = stored(r.distance);
+    h.dateText = datePart(0, 4) + "/" + datePart(4, 2) + "/" + datePart(6, 2);
+    h.raceDateText = h.dateText + weekdayName(code(r.weekday));
+    h.raceNumberText = shown(r.raceNumber);
+    h.distanceText = shown(r.distance);
     h.courseText = surfaceName(h.surface);
-    h.jpnFlag = stored(r.jpnGrade);
-    h.titleLine1 = h.raceDateText + postTime + stored(r.postTime) + " " + stored(r.runnerCount) + head + h.courseText +
+    h.jpnFlag = shown(r.jpnGrade);
+    h.titleLine1 = h.raceDateText + " 発走" + shown(r.postTime) + " " + shown(r.runnerCount) + "頭  " + h.courseText +
                    h.distanceText + "M";
 
-    const std::string raceName(trimmed(stored(r.raceName)));
+    const std::string& raceName = r.raceName.text;
     const std::string suffix = gradeSuffix(r);
-    const std::string front = racecourseName(stored(r.racecourse)) + h.raceNumberText + "R " +
-                              raceTypeName(stored(r.raceType)) + " " + raceClassShort(stored(r.raceClass)) + " ";
-    h.titleLine2 = front + weightRuleName(stored(r.weightRule)) + " " + shortenRaceName(raceName) + " " + suffix;
+    const std::string front = racecourseName(code(r.racecourse)) + h.raceNumberText + "R " +
+                              raceTypeName(code(r.raceType)) + " " + raceClassShort(code(r.raceClass)) + " ";
+    h.titleLine2 = front + weightRuleName(code(r.weightRule)) + " " + shortenRaceName(raceName) + " " + suffix;
     h.menuTitle = front + raceName + " " + suffix;
     return h;
 }

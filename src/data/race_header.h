@@ -12,8 +12,9 @@ namespace zv {
 struct RaceHeader {
     RaceHeaderRecord record;  // the line's typed values
     Surface surface = Surface::Dirt;
-    // Texts copied or composed from the line (CP932). Number fields are copied as text, so bad
+    // Texts copied or composed from the line (UTF-8). Number fields are copied as text, so bad
     // digits never stop them; they are read as numbers only where a number is needed.
+    std::string dateText;        // 2010/05/02
     std::string raceDateText;    // 2010/05/02(日)
     std::string raceNumberText;  // race_number as stored ("01".."12")
     std::string distanceText;    // metres as stored

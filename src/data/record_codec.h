@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "convert.h"
 #include "cp932.h"
 #include "field.h"
 #include "sjis.h"
+#include "text_fill.h"
 #include "typed_records.h"
 
 namespace zv {
@@ -43,24 +45,30 @@ Cp932 encodeField(const NumberField& value, size_t width);
 Cp932 encodeField(const TextField& value, size_t width);
 Cp932 encodeField(const DateField& value, size_t width);
 Cp932 encodeCode(uint32_t number, FieldState state, size_t width);
+template <class Record, class Value>
+size_t placeInRecord(const Record& record, const Value& value) {
+    return static_cast<size_t>(reinterpret_cast<const char*>(&value) - reinterpret_cast<const char*>(&record));
+}
 template <class Code>
 Cp932 encodeField(const CodeField<Code>& value, size_t width) {
     return encodeCode(static_cast<uint32_t>(value.code), value.state, width);
 }
 template <class Record, class Value>
 Cp932 storedBytes(const Record& record, const Value& value) {
-    const size_t place =
-        static_cast<size_t>(reinterpret_cast<const char*>(&value) - reinterpret_cast<const char*>(&record));
-    if (const Cp932* kept = record.kept.find(place)) return *kept;
+    if (const Cp932* kept = record.kept.find(placeInRecord(record, value))) return *kept;
     return encodeField(value, fieldWidth(record, &value));
 }
 
-// A text field's CP932 bytes without the blanks around them; a kept field's own bytes.
-template <class Record>
-std::string storedText(const Record& record, const TextField& value) {
-    if (value.state == FieldState::Value) return fromUtf8(value.text);
-    if (value.state == FieldState::Blank) return {};
-    return std::string(trimmed(storedBytes(record, value).bytes()));
+// The same as UTF-8 text, for a field shown as it stands: a kept field's bytes converted, a text
+// field's value filled with blanks to its width (text_fill.h), any other field's bytes (ASCII).
+template <class Record, class Value>
+std::string storedUtf8(const Record& record, const Value& value) {
+    if (const Cp932* kept = record.kept.find(placeInRecord(record, value))) return toUtf8(kept->bytes());
+    if constexpr (std::is_same_v<Value, TextField>) {
+        return padRight(value.text, static_cast<int>(fieldWidth(record, &value)));
+    } else {
+        return std::move(encodeField(value, fieldWidth(record, &value)).bytes());
+    }
 }
 
 // The text a code table knows a code by: a well-formed code as its field holds it, and nothing

@@ -1,6 +1,6 @@
-// The edge between CP932 (Shift_JIS as Windows writes it), which every text of the core is in,
-// and UTF-8, which people and JSON readers see. glibc iconv "CP932": plain SHIFT_JIS lacks ① and
-// maps 0x5C to the yen sign.
+// The edge between CP932 (Shift_JIS as Windows writes it), which the record files and the files
+// and requests the program writes for others are in, and UTF-8, which every text in memory is in.
+// glibc iconv "CP932": plain SHIFT_JIS lacks ① and maps 0x5C to the yen sign.
 #pragma once
 
 #include <optional>
@@ -40,8 +40,5 @@ std::string validUtf8(std::string_view bytes);
 
 // What the user is told when the field with this caption holds such a character (UTF-8).
 std::string notCp932Message(std::string_view field);
-
-// A text written in this program's (UTF-8) source as CP932 bytes. For literals and tables.
-inline std::string sj(std::string_view utf8) { return fromUtf8(utf8); }
 
 }  // namespace zv

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace zv {
@@ -23,24 +22,6 @@ inline size_t findSjis(std::string_view text, std::string_view needle) {
         if (text.substr(pos).starts_with(needle)) return pos;
     }
     return std::string_view::npos;
-}
-
-// text with every character-aligned occurrence of from replaced by to, left to right.
-inline std::string replaceAllSjis(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    while (pos < text.size()) {
-        if (!from.empty() && text.substr(pos).starts_with(from)) {
-            out += to;
-            pos += from.size();
-        } else {
-            size_t len = sjisCharLength(text, pos);
-            out += text.substr(pos, len);
-            pos += len;
-        }
-    }
-    return out;
 }
 
 }  // namespace zv

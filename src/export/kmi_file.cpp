@@ -1,15 +1,18 @@
 #include "kmi_file.h"
 
 #include "data/data_folder_lock.h"
+#include "data/record_codec.h"
+#include "data/sjis.h"
 #include "data/text_file.h"
 #include "kmi_lines.h"
 
 namespace zv {
 
 std::string allRacesKmiFileName(const RaceDataStore& store) {
-    std::string date = store.headers.empty() ? std::string() : store.headers[0].raceDateText;
-    auto part = [&](size_t pos) { return pos < date.size() ? date.substr(pos, 2) : std::string(); };
-    return "zv" + part(2) + part(5) + part(8) + ".kmi";
+    if (store.headers.empty()) return "zv.kmi";
+    const RaceHeaderRecord& header = store.headers[0].record;
+    const std::string date = storedBytes(header, header.raceDate).bytes();
+    return "zv" + toUtf8(date.substr(std::min<size_t>(2, date.size()))) + ".kmi";
 }
 
 void writeRaceKmiFile(const std::filesystem::path& path, const RaceDataStore& store, const RaceResult& result) {

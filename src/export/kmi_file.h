@@ -9,7 +9,7 @@
 
 namespace zv {
 
-// The proposed name of the all-races file: "zv" + YYMMDD of the first race + ".kmi".
+// The proposed name of the all-races file: "zv" + YYMMDD of the first race + ".kmi" (UTF-8).
 std::string allRacesKmiFileName(const RaceDataStore& store);
 
 // Writes the records of one computed race (an empty file when it has no lines).

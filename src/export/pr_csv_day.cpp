@@ -1,16 +1,15 @@
 #include "pr_csv_day.h"
 
-#include "data/sjis.h"
 #include "pr_csv_lines.h"
 
 namespace zv {
 
 std::string missingCsvMessage() {
-    return sj("インストールフォルダに zv.csv がありません。\r\n\r\n新規に zv.csv を作成して書き込みますか？");
+    return "インストールフォルダに zv.csv がありません。\r\n\r\n新規に zv.csv を作成して書き込みますか？";
 }
 
 std::string duplicateDayMessage(const LocalDateTime& day) {
-    return dayText(day) + sj(" のデータはすでに存在するようですが、") + "\r\n" + sj("追加してもよろしいですか？");
+    return dayText(day) + " のデータはすでに存在するようですが、\r\n追加してもよろしいですか？";
 }
 
 std::string appendCsvLines(std::string_view oldContent, const std::vector<std::string>& lines) {

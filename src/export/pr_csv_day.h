@@ -23,7 +23,7 @@ enum class CsvQuestion {
 
 enum class CsvAnswer { Yes, Abort };
 
-// Asks the user; the message is CP932 with CR LF line breaks.
+// Asks the user; the message has CR LF line breaks.
 using CsvQuestionHandler = std::function<CsvAnswer(CsvQuestion, const std::string& message)>;
 
 // The question texts.

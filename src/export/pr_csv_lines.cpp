@@ -6,6 +6,7 @@
 #include "data/line_cutter.h"
 #include "data/numbers.h"
 #include "data/record_codec.h"
+#include "data/sjis.h"
 #include "data/store.h"
 #include "predict/grid_sort.h"
 #include "predict/ranking.h"
@@ -26,7 +27,7 @@ bool allDigits(std::string_view text, size_t minLen, size_t maxLen) {
 }  // namespace
 
 LocalDateTime raceDay(const RaceDataStore& store, int race) {
-    std::string_view date = std::string_view(store.headers.at(race).raceDateText).substr(0, 10);
+    const std::string& date = store.headers.at(race).dateText;
     const auto [year, month, day] = raceDateParts(date);
     return strictDate(year, month, day, "raceDateText", date);
 }
@@ -42,8 +43,8 @@ std::optional<std::string> prCsvLine(const RaceDataStore& store, const RaceRatin
     const RaceHeader& header = store.headers.at(static_cast<size_t>(ratings.race));
     // Racecourse and race number come from the header fields rather than from fixed byte
     // positions of the title, which would cut the longer racecourse names apart.
-    std::string line = std::string(std::string_view(header.raceDateText).substr(0, 10)) + "," +
-                       racecourseName(codeKey(header.record, header.record.racecourse)) + "," +
+    std::string line = header.dateText + "," +
+                       fromUtf8(racecourseName(codeKey(header.record, header.record.racecourse))) + "," +
                        storedBytes(header.record, header.record.raceNumber).bytes() + "," +
                        ratings.pace.f3fAverageValue + "," + ratings.pace.prAverageValue;
     RankingTable ranking = ratings.ranking;

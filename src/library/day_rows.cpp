@@ -6,7 +6,6 @@
 #include "data/code_tables.h"
 #include "data/error.h"
 #include "data/record_codec.h"
-#include "data/sjis.h"
 #include "predict/rate_race.h"
 #include "report/report_tally.h"
 
@@ -24,11 +23,6 @@ int codeNumber(const CodeField<Code>& field) {
     return field.state == FieldState::Value ? static_cast<int>(field.code) : -1;
 }
 
-std::string surfaceText(const CodeField<Flag>& jump, const CodeField<Flag>& turf) {
-    if (jump.is(Flag::Yes)) return "障";
-    return turf.is(Flag::Yes) ? "芝" : "ダ";
-}
-
 RaceRow raceRow(const RaceDataStore& store, int r, const LocalDateTime& day, const std::vector<HorseRecord>& horses) {
     const RaceHeaderRecord header = decodeRaceHeader(Cp932View(store.headerLines[r]));
     RaceRow row;
@@ -36,10 +30,10 @@ RaceRow raceRow(const RaceDataStore& store, int r, const LocalDateTime& day, con
     row.racecourseCode = codeNumber(header.racecourse);
     row.racecourse = racecourseNameOf(row.racecourseCode);
     row.raceNumber = static_cast<int>(header.raceNumber.value);
-    row.surface = toUtf8(store.headers[r].courseText);
+    row.surface = store.headers[r].courseText;
     row.distance = static_cast<int>(header.distance.value);
     if (header.raceClass.state == FieldState::Value)
-        row.raceClass = toUtf8(raceClassShort(codeText(static_cast<uint32_t>(header.raceClass.code), 5)));
+        row.raceClass = raceClassShort(codeText(static_cast<uint32_t>(header.raceClass.code), 5));
     row.name = header.raceName.text;
     row.runners = store.runnerCount(r);
 
@@ -51,7 +45,7 @@ RaceRow raceRow(const RaceDataStore& store, int r, const LocalDateTime& day, con
         return row;
     }
     const report::TalliedRace tallied = report::talliedRace(ratings);
-    row.pace = toUtf8(ratings.pace.paceText);
+    row.pace = ratings.pace.paceText;
     row.marks = ratings.markedRunners;
     row.trifecta = ratings.trifecta;
     const int first = store.firstRunner(r);
@@ -82,7 +76,7 @@ void addPastRaces(const std::vector<HorseRecord>& horses, int date, std::vector<
             seen.date = pastDate;
             seen.racecourse = racecourseNameOf(row.racecourseCode);
             seen.raceName = past.shortName.text;
-            seen.surface = surfaceText(past.jump, past.turf);
+            seen.surface = surfaceName(surfaceOf(past.jump, past.turf));
             seen.distance = static_cast<int>(past.distance.value);
             seen.fieldSize = static_cast<int>(past.fieldSize.value);
             seen.horseNumber = static_cast<int>(past.horseNumber.value);
@@ -97,7 +91,7 @@ void addPastRaces(const std::vector<HorseRecord>& horses, int date, std::vector<
 }  // namespace
 
 std::string racecourseNameOf(int code) {
-    return code < 0 ? std::string() : toUtf8(racecourseName(codeText(static_cast<uint32_t>(code), 2)));
+    return code < 0 ? std::string() : racecourseName(codeText(static_cast<uint32_t>(code), 2));
 }
 
 DayRows dayRows(const RaceDataStore& store) {
@@ -105,7 +99,7 @@ DayRows dayRows(const RaceDataStore& store) {
     DayRows rows;
     rows.date = first.raceDate.number();
     if (rows.date == 0) throw Error(ErrorKind::Format, "開催日を読めません (レース情報の1行目)");
-    rows.dateText = toUtf8(store.headers[0].raceDateText);
+    rows.dateText = store.headers[0].raceDateText;
     const LocalDateTime day{first.raceDate.year, first.raceDate.month, first.raceDate.day, 0};
     std::vector<HorseRecord> horses;
     horses.reserve(store.horseLines.size());

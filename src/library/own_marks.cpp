@@ -6,7 +6,6 @@
 #include "data/code_tables.h"
 #include "data/error.h"
 #include "data/record_codec.h"
-#include "data/sjis.h"
 
 namespace zv::library {
 namespace {
@@ -44,7 +43,7 @@ std::optional<int> ownMarkOfSymbol(std::string_view symbol) {
 std::string raceLabelOf(const RaceKey& race) {
     char code[8];
     std::snprintf(code, sizeof code, "%02d", race.racecourseCode % 100);
-    return toUtf8(racecourseName(code)) + std::to_string(race.raceNumber) + "R";
+    return racecourseName(code) + std::to_string(race.raceNumber) + "R";
 }
 
 RaceKey raceKeyOf(const RaceDataStore& store, int race) {

@@ -1,5 +1,5 @@
 // The library's database cannot be used: no database, another program's, damaged, or of a later
-// version. Its message (CP932) says which and offers to make it again from the kept records.
+// version. Its message says which and offers to make it again from the kept records.
 #pragma once
 
 #include <string>

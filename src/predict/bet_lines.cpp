@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/convert.h"
+#include "data/error.h"
 #include "data/numbers.h"
 #include "data/records.h"
-#include "data/sjis.h"
 
 namespace zv {
 namespace {
@@ -19,7 +19,7 @@ struct Line {
 enum class Layout { Numbers, PairBlock, TripleBlock };
 
 struct BetGroup {
-    const char* nameUtf8;
+    const char* name;
     bool ascendingNumbers;  // numbers of a line in numeric order instead of pick order
     bool trifectaOnly;
     Layout layout;
@@ -156,10 +156,12 @@ BetKeyRange betKeyRange(BetType type) {
     return range;
 }
 
-std::string_view betTypeName(BetType type) { return betGroups()[static_cast<size_t>(type)].nameUtf8; }
+std::string_view betTypeName(BetType type) { return betGroups()[static_cast<size_t>(type)].name; }
 
 bool hasTrifectaLines(std::string_view raceNumberText) {
-    return strictInt(raceNumberText, header_line::race_number.name) >= kFirstTrifectaRace;
+    const std::optional<int32_t> number = parseInt(raceNumberText);
+    if (!number) throw conversionError(std::string(header_line::race_number.name), raceNumberText);
+    return *number >= kFirstTrifectaRace;
 }
 
 std::array<std::string, kBetKeys> computeBetKeys(const std::array<int, kMarks>& marks, bool trifecta) {
@@ -192,7 +194,7 @@ void fillBetKeys(std::array<std::string, kBetKeys>& keys, const std::array<int, 
 }
 
 BetLabels betLabels(const std::array<int, kMarks>& marks, bool trifecta) {
-    static const std::string arrow = sj("→");
+    static constexpr std::string_view arrow = "→";
     const std::vector<BetGroup>& groups = betGroups();
     BetLabels labels;
     labels.winPlace = placeLabel(groups[0], marks, 0, {0, 1, 2});
@@ -223,7 +225,7 @@ BetWindowText betWindowText(const RaceResult& result) { return betWindowText(res
 
 BetWindowText ownBetWindowText(const RaceResult& result) {
     const RaceOwnMarks& own = result.ownMarks;
-    if (!own.any()) return {result.titleLine2, {sj("このレースには自印がありません")}};
+    if (!own.any()) return {result.titleLine2, {"このレースには自印がありません"}};
     // The race number is read only when there are picks to turn into lines, as for the program's.
     const bool picked = std::any_of(own.picks.begin(), own.picks.end(), [](int runner) { return runner != 0; });
     const bool trifecta = picked && hasTrifectaLines(result.raceNumberText);
@@ -234,7 +236,7 @@ BetWindowText betWindowText(std::string_view status, const std::array<std::strin
     BetWindowText window;
     window.status = status;
     if (!anyBetLine(keys)) {
-        window.entries.push_back(sj("このレースの買い目はありません"));
+        window.entries.emplace_back("このレースの買い目はありません");
         return window;
     }
     size_t at = 0;
@@ -245,7 +247,7 @@ BetWindowText betWindowText(std::string_view status, const std::array<std::strin
         }
         if (lines.empty()) continue;
         if (group.trifectaOnly) window.entries.emplace_back();
-        window.entries.push_back(sj(std::string("[") + group.nameUtf8 + "] 計" + std::to_string(lines.size()) + "点"));
+        window.entries.push_back(std::string("[") + group.name + "] 計" + std::to_string(lines.size()) + "点");
         if (group.layout == Layout::Numbers) {
             window.entries.push_back(joined(lines, "  "));
             window.entries.emplace_back();

@@ -26,7 +26,7 @@ struct BetKeyRange {
 };
 BetKeyRange betKeyRange(BetType type);
 
-// The bet type's name (UTF-8): "単勝" .. "3連単".
+// The bet type's name: "単勝" .. "3連単".
 std::string_view betTypeName(BetType type);
 
 // The 3連単 lines exist only from race number 9 on.

@@ -33,7 +33,8 @@ bool isLongLayoff(const LocalDateTime& earlier, const LocalDateTime& later);
 std::optional<LocalDateTime> parseDate(std::string_view year, std::string_view month, std::string_view day);
 
 // A date from its year, month and day texts, converted strictly: a text that is not a number, or
-// a day that does not exist, throws a conversion error naming fieldName and quoting wholeText.
+// a day that does not exist, throws a conversion error naming fieldName and quoting wholeText
+// (UTF-8).
 LocalDateTime strictDate(std::string_view year, std::string_view month, std::string_view day,
                          std::string_view fieldName, std::string_view wholeText);
 

@@ -3,7 +3,7 @@
 // horse detail). A link run is painted in the link colour, every other run in the cell's text
 // colour. The texts of all runs lie back to back in one buffer; the runs and lines are small
 // arrays inside the cell, so a cell costs one allocation. cell_builder.h builds one,
-// cell_markup.h writes one in the grid mark-up. Texts are CP932 bytes.
+// cell_markup.h writes one in the grid mark-up. Texts are UTF-8.
 #pragma once
 
 #include <array>

@@ -3,7 +3,6 @@
 #include "compute_race.h"
 
 #include "bet_lines.h"
-#include "data/sjis.h"
 #include "data/store.h"
 #include "grid_cells.h"
 #include "grid_sort.h"
@@ -13,7 +12,7 @@ namespace zv {
 namespace {
 
 const std::string& paceCaption() {
-    static const std::string caption = sj("推定ペース：");
+    static const std::string caption = "推定ペース：";
     return caption;
 }
 

@@ -35,16 +35,15 @@ enum Column {
 
 const std::array<std::string, kDetailGridColumns>& columnHeadings() {
     static const std::array<std::string, kDetailGridColumns> headings = {
-        "",           sj("開催日"), sj("レース"),     sj("条件"), sj("距離"),     sj("タイム"),   sj("頭数"),
-        sj("人気"),   sj("着順"),   sj("騎手"),       sj("斤量"), sj("ペース/F"), sj("通過順位"), sj("体重　"),
-        sj("馬番　"), sj("着差　"), sj("1（2）着馬"),
+        "",     "開催日", "レース",   "条件",     "距離",   "タイム", "頭数",   "人気",       "着順",
+        "騎手", "斤量",   "ペース/F", "通過順位", "体重　", "馬番　", "着差　", "1（2）着馬",
     };
     return headings;
 }
 
 const std::array<std::string, kDetailGridRows>& rowHeadings() {
     static const std::array<std::string, kDetailGridRows> headings = {
-        "", sj("5走前"), sj("4走前"), sj("3走前"), sj("2走前"), sj("1走前"),
+        "", "5走前", "4走前", "3走前", "2走前", "1走前",
     };
     return headings;
 }
@@ -57,13 +56,13 @@ std::string withTenth(std::string_view digits) {
 }
 
 // A counter cell: the number padded to 2 bytes plus its unit, empty for 0, or a status word.
-std::string countCell(int value, const char* unitUtf8) {
+std::string countCell(int value, const char* unit) {
     if (value == 0) return {};
-    return padLeft(std::to_string(value), 2) + sj(unitUtf8);
+    return padLeft(std::to_string(value), 2) + unit;
 }
 
 std::string popularityCell(int value) {
-    static const std::string scratched = sj("取消"), excluded = sj("除外");
+    static const std::string scratched = "取消", excluded = "除外";
     if (value == 34) return scratched;
     if (value == 35) return excluded;
     return countCell(value, "人");
@@ -75,46 +74,47 @@ std::string finishCell(int value) {
 }
 
 // The row of past race p, and how it is painted: a local or overseas race, a race without a
-// time, a steeplechase or a flat race at a central course.
+// time, a steeplechase or a flat race at a central course. A number field is cut and composed as
+// its bytes stand, and the piece made of it converted whole.
 PastRowState fillRow(const HorseRecord& h, const PastRace& p, std::array<std::string, kDetailGridColumns>& row) {
     auto stored = [&](const auto& value) { return storedBytes(h, value).bytes(); };
 
     const std::string date = stored(p.raceDate);
     auto dateBytes = [&](size_t from, size_t len) { return date.substr(std::min(from, date.size()), len); };
-    row[kDate] =
-        racecourseName(codeKey(h, p.racecourse)) + dateBytes(2, 2) + "/" + dateBytes(4, 2) + "/" + dateBytes(6, 2);
-    row[kRaceName] = stored(p.shortName);
+    row[kDate] = racecourseName(codeKey(h, p.racecourse)) +
+                 toUtf8(dateBytes(2, 2) + "/" + dateBytes(4, 2) + "/" + dateBytes(6, 2));
+    row[kRaceName] = storedUtf8(h, p.shortName);
 
-    static const std::string noClass = sj("0万");
+    static const std::string noClass = "0万";
     std::string raceClass = raceClassLong(stored(p.raceClass), codeKey(h, p.grade));
     row[kClass] = raceClass == noClass ? std::string() : raceClass;
 
     const Surface surface = surfaceOf(p.jump, p.turf);
-    row[kDistance] = surfaceName(surface) + stored(p.distance) + "M" + goingName(codeKey(h, p.going));
+    row[kDistance] = surfaceName(surface) + toUtf8(stored(p.distance) + "M") + goingName(codeKey(h, p.going));
 
     const std::string time = stored(p.raceTime);
     const bool timed = !trimmed(time).empty();
     if (timed) {
         const std::string_view t = time;
-        row[kTime] = std::string(t.substr(0, 1)) + "." + withTenth(t.substr(std::min<size_t>(1, t.size())));
+        row[kTime] = toUtf8(std::string(t.substr(0, 1)) + "." + withTenth(t.substr(std::min<size_t>(1, t.size()))));
     }
 
     row[kFieldSize] = countCell(static_cast<int>(p.fieldSize.value), "頭");
     row[kPopularity] = popularityCell(static_cast<int>(p.popularity.value));
     row[kFinish] = finishCell(static_cast<int>(p.finish.value));
-    row[kJockey] = storedText(h, p.jockeyName);
+    row[kJockey] = p.jockeyName.text;
 
     const std::string weight = stored(p.weightCarried);
-    if (!trimmed(weight).empty()) row[kWeight] = handicapMark(codeKey(h, p.weightRule)) + withTenth(weight);
+    if (!trimmed(weight).empty()) row[kWeight] = handicapMark(codeKey(h, p.weightRule)) + toUtf8(withTenth(weight));
 
     std::string first3f = withTenth(stored(p.first3f));
     if (!first3f.empty()) first3f += "-";
-    row[kPace] = paceLetter(codeKey(h, p.pace)) + first3f + withTenth(stored(p.last3f));
+    row[kPace] = paceLetter(codeKey(h, p.pace)) + toUtf8(first3f + withTenth(stored(p.last3f)));
 
     for (const NumberField& corner : p.corners) row[kCorners] += cornerMark(stored(corner));
 
     const std::string bodyWeight = stored(p.bodyWeight);
-    if (!trimmed(bodyWeight).empty()) row[kBodyWeight] = bodyWeight + "k";
+    if (!trimmed(bodyWeight).empty()) row[kBodyWeight] = toUtf8(bodyWeight + "k");
     row[kHorseNumber] = countCell(static_cast<int>(p.horseNumber.value), "番");
 
     if (timed) {
@@ -123,7 +123,7 @@ PastRowState fillRow(const HorseRecord& h, const PastRace& p, std::array<std::st
         if (p.finish.value == 1) margin = -margin;  // a winner's margin is to the second horse
         row[kMargin] = tenthsText(margin);
     }
-    row[kOpponent] = storedText(h, p.opponentName);
+    row[kOpponent] = p.opponentName.text;
 
     if (p.racecourse.state != FieldState::Value || !isCentral(p.racecourse.code)) return PastRowState::NotCentral;
     if (!timed) return PastRowState::NoTime;

@@ -1,14 +1,12 @@
 #include "finish_incident.h"
 
-#include <string>
-
-#include "data/sjis.h"
+#include <array>
 
 namespace zv {
 
 std::string_view finishIncidentName(int finish) {
-    static const std::string names[] = {sj("落馬"), sj("失格"), sj("中止"), sj("取消"), sj("除外")};
-    return isFinishIncident(finish) ? std::string_view(names[finish - 31]) : std::string_view();
+    static constexpr std::array<std::string_view, 5> names = {"落馬", "失格", "中止", "取消", "除外"};
+    return isFinishIncident(finish) ? names[static_cast<size_t>(finish - 31)] : std::string_view();
 }
 
 }  // namespace zv

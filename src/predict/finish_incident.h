@@ -9,7 +9,7 @@ namespace zv {
 
 inline constexpr bool isFinishIncident(int finish) { return finish >= 31 && finish <= 35; }
 
-// The incident's name (CP932); empty for any other finish.
+// The incident's name; empty for any other finish.
 std::string_view finishIncidentName(int finish);
 
 }  // namespace zv

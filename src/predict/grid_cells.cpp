@@ -9,7 +9,6 @@
 #include "data/numbers.h"
 #include "data/record_codec.h"
 #include "data/records.h"
-#include "data/sjis.h"
 #include "data/text_fill.h"
 #include "mark_symbols.h"
 #include "number_text.h"
@@ -23,10 +22,9 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kFlaggedGrey = 0x999999;
 
 struct Texts {
-    std::string age = sj("歳");
-    std::array<std::string, kGridColumns> headings = {sj("枠"),    sj("馬"),    sj("馬　名"), sj("騎手"),
-                                                      sj("3走前"), sj("2走前"), sj("1走前"),  "TR",
-                                                      "PR",        "F3F",       sj("印"),     sj("自印")};
+    std::string age = "歳";
+    std::array<std::string, kGridColumns> headings = {"枠",    "馬", "馬　名", "騎手", "3走前", "2走前",
+                                                      "1走前", "TR", "PR",     "F3F",  "印",    "自印"};
 };
 
 const Texts& texts() {
@@ -117,7 +115,7 @@ GridRow headingRow() {
 void fillEntryCells(GridRow& row, const RunnerEntry& entry, int runner) {
     const NumberField& frame = entry.frameNumber;
     writeUnderEmptyLine(row[kColFrame].text, LineAlignment::Centre,
-                        frame.wellFormed() ? std::to_string(frame.value) : storedBytes(entry, frame).bytes());
+                        frame.wellFormed() ? std::to_string(frame.value) : storedUtf8(entry, frame));
     uint32_t fg, bg;
     if (frameColours(frame, fg, bg)) {
         row[kColFrame].fg = fg;
@@ -128,12 +126,12 @@ void fillEntryCells(GridRow& row, const RunnerEntry& entry, int runner) {
 
     CellBuilder name;
     name.small() << sexName(codeKey(entry, entry.sex)) << static_cast<int32_t>(entry.age.value) << texts().age;
-    name.line().link(runner) << storedText(entry, entry.horseName);
+    name.line().link(runner) << entry.horseName.text;
     name.line(LineAlignment::Right).small() << tenthsText(static_cast<int32_t>(entry.rate.value));
     name.writeTo(row[kColName].text);
     CellBuilder jockey;
     jockey.small() << weightText(entry) << 'k';
-    jockey.line() << storedBytes(entry, entry.jockeyName).bytes();
+    jockey.line() << storedUtf8(entry, entry.jockeyName);
     jockey.writeTo(row[kColJockey].text);
     for (int c : {kColRunner, kColName, kColJockey}) blackOnWhite(row[c]);
 }

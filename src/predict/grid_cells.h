@@ -28,7 +28,7 @@ void fillMarkCell(GridRow& row, int pick);
 // horse's name than the card now gives.
 void fillOwnMarkCell(GridRow& row, int mark, bool nameDiffers);
 
-// Sex and age padded to 6 bytes, then the coat colour padded to 6 bytes.
+// Sex and age padded to 6 wide, then the coat colour padded to 6 wide (text_fill.h).
 std::string sexAgeCoatText(const RunnerEntry& entry, const HorseRecord& horse);
 
 }  // namespace zv

@@ -24,7 +24,7 @@ enum GridColumn {
     kColOwnMark = 11,  // 自印: the user's own mark
 };
 
-// Heading texts (CP932) of the twelve columns.
+// Heading texts of the twelve columns.
 const std::array<std::string, kGridColumns>& gridHeadings();
 
 // Past race k shown in a past-race column (4, 5, 6 show k = 2, 1, 0).

@@ -7,7 +7,6 @@
 #include "data/error.h"
 #include "data/record_codec.h"
 #include "data/records.h"
-#include "data/sjis.h"
 #include "data/text_fill.h"
 #include "detail_past_races.h"
 #include "grid_cells.h"
@@ -35,9 +34,8 @@ std::string recordText(const Counters& c) {
 // An amount in yen in units of 10,000 yen ("1234万円"); below 10,000 yen "0万円". The amounts are
 // added in 64 bits: two large prize fields together exceed the 32-bit range.
 std::string tenThousandYen(int64_t yen) {
-    static const std::string unit = sj("万円");
     std::string units = dropLast(std::to_string(yen), 4);
-    return (units.empty() ? "0" : units) + unit;
+    return (units.empty() ? "0" : units) + "万円";
 }
 
 std::string runningStyleText(const HorseRecord& h) {
@@ -45,7 +43,7 @@ std::string runningStyleText(const HorseRecord& h) {
     auto count = [&](size_t c, const FieldDef& f) { return std::to_string(strictNumber(h, style[c], f.name)); };
     std::string front = count(0, horse_line::style_front_runner), stalker = count(1, horse_line::style_stalker);
     std::string midPack = count(2, horse_line::style_mid_pack), closer = count(3, horse_line::style_closer);
-    return sj("逃") + front + sj(" 先") + stalker + sj(" 差") + midPack + sj(" 追") + closer;
+    return "逃" + front + " 先" + stalker + " 差" + midPack + " 追" + closer;
 }
 
 struct RecordGroups {
@@ -144,13 +142,13 @@ HorseDetail buildHorseDetail(std::string_view sexAgeCoat, const HorseRecord& h) 
     set(DetailField::SexAgeCoat, std::string(sexAgeCoat));
     set(DetailField::HorseMarker, horseMarkerName(codeKey(h, h.marker)));
     set(DetailField::Birthplace, birthplaceName(codeKey(h, h.birthplace)));
-    set(DetailField::Breeder, storedText(h, h.breederName));
-    set(DetailField::Owner, storedText(h, h.ownerName));
-    set(DetailField::Trainer, storedText(h, h.trainerName) + trainerCentreMark(codeKey(h, h.trainerCentre)));
-    set(DetailField::Sire, storedText(h, h.sireName));
-    set(DetailField::Dam, storedText(h, h.damName));
-    set(DetailField::DamSire, storedText(h, h.damSireName));
-    set(DetailField::DamDam, storedText(h, h.damDamName));
+    set(DetailField::Breeder, h.breederName.text);
+    set(DetailField::Owner, h.ownerName.text);
+    set(DetailField::Trainer, h.trainerName.text + trainerCentreMark(codeKey(h, h.trainerCentre)));
+    set(DetailField::Sire, h.sireName.text);
+    set(DetailField::Dam, h.damName.text);
+    set(DetailField::DamSire, h.damSireName.text);
+    set(DetailField::DamDam, h.damDamName.text);
     set(DetailField::TotalPrize, tenThousandYen(totalPrize));
     set(DetailField::MainPrize, tenThousandYen(mainPrize));
 

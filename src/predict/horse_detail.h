@@ -1,6 +1,6 @@
 // What the horse detail window shows for one runner: the profile and record texts, each a named
 // field, and the 6 x 17 past-race grid (row 0 and column 0
-// are headings; the last race is the bottom row) with one paint state per row. Texts are CP932.
+// are headings; the last race is the bottom row) with one paint state per row. Texts are UTF-8.
 #pragma once
 
 #include <array>

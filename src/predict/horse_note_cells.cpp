@@ -1,7 +1,6 @@
 #include "horse_note_cells.h"
 
 #include "cell_builder.h"
-#include "data/sjis.h"
 
 namespace zv {
 
@@ -12,7 +11,7 @@ namespace {
 constexpr RunStyle kSignStyle{.bold = true, .small = true};
 
 void signNameCell(CellText& cell, bool noted) {
-    static const std::string sign = sj(" ※");
+    static constexpr std::string_view sign = " ※";
     CellBuilder signed_(cell.lines().empty() ? LineAlignment::Left : cell.lines()[0].alignment);
     for (size_t line = 0; line < cell.lines().size(); ++line) {
         if (line > 0) signed_.line(cell.lines()[line].alignment);

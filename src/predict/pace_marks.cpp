@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/sjis.h"
 #include "number_text.h"
 #include "ranking.h"
 
@@ -12,12 +11,12 @@ namespace {
 constexpr int32_t kStrongCombined = 10;  // at pace H the picks start below the runners rated this or more
 
 const std::string& f3fCaption() {
-    static const std::string caption = sj("前半3Fタイム平均：");
+    static const std::string caption = "前半3Fタイム平均：";
     return caption;
 }
 
 const std::string& prCaption() {
-    static const std::string caption = sj("PR平均：");
+    static const std::string caption = "PR平均：";
     return caption;
 }
 

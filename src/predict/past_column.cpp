@@ -12,6 +12,7 @@
 #include "data/record_codec.h"
 #include "data/records.h"
 #include "data/sjis.h"
+#include "data/text_fill.h"
 #include "finish_incident.h"
 #include "number_text.h"
 
@@ -19,15 +20,15 @@ namespace zv {
 namespace {
 
 struct Texts {
-    std::string chukyo = sj("中京");
-    std::string nagoyaMark = sj("名");
+    std::string chukyo = "中京";
+    std::string nagoyaMark = "名";
     std::string missingCourse = "--";
-    std::string newcomer = sj("新馬");
-    std::string unraced = sj("未出走");
-    std::string maiden = sj("未勝利");
-    std::string underMark = sj("万下");
-    std::string place = sj("着");
-    std::string unplaced = sj("--着");
+    std::string newcomer = "新馬";
+    std::string unraced = "未出走";
+    std::string maiden = "未勝利";
+    std::string underMark = "万下";
+    std::string place = "着";
+    std::string unplaced = "--着";
     std::string noTime = "--.-";
     std::array<std::string, 3> surfaces = {surfaceName(Surface::Dirt), surfaceName(Surface::Turf),
                                            surfaceName(Surface::Jump)};
@@ -48,11 +49,12 @@ std::string twoBytes(const HorseRecord& h, const Value& value, int64_t number) {
     return storedBytes(h, value).bytes();
 }
 
-// 中京 is 名; otherwise the first character of the racecourse name; "--" marks a missing race.
+// 中京 is 名; otherwise the first character of the racecourse name (two wide); "--" marks a
+// missing race.
 std::string abbreviationOf(std::string_view code) {
     std::string name = racecourseName(code);
     if (name == texts().chukyo) return texts().nagoyaMark;
-    return name.substr(0, 2);
+    return std::string(leadingWidth(name, 2));
 }
 
 std::string courseAbbreviation(const HorseRecord& h, const PastRace& p) {
@@ -131,7 +133,7 @@ void appendClassText(CellBuilder& text, const HorseRecord& h, const PastRace& p)
     }
 
     if (p.shortName.state != FieldState::Blank) {
-        text << std::string_view(storedBytes(h, p.shortName).bytes());
+        text << std::string_view(storedUtf8(h, p.shortName));
         if (p.racecourse.state != FieldState::Value || !isCentral(p.racecourse.code)) return;
         if (inWords)
             text << words;
@@ -159,7 +161,8 @@ void appendFinishText(CellBuilder& text, const NumberField& finish) {
     text.plain();
 }
 
-// The month and day of a past race's date as the field holds them ("05", "02").
+// The month and day of a past race's date as the field holds them ("05", "02"), each cut from the
+// field's bytes.
 std::pair<std::string, std::string> monthAndDay(const HorseRecord& h, const DateField& date) {
     if (date.state == FieldState::Value) {
         auto two = [](int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
@@ -167,8 +170,7 @@ std::pair<std::string, std::string> monthAndDay(const HorseRecord& h, const Date
     }
     const std::string bytes = storedBytes(h, date).bytes();
     const std::string_view d = bytes;
-    return {std::string(d.substr(std::min<size_t>(4, d.size()), 2)),
-            std::string(d.substr(std::min<size_t>(6, d.size()), 2))};
+    return {toUtf8(d.substr(std::min<size_t>(4, d.size()), 2)), toUtf8(d.substr(std::min<size_t>(6, d.size()), 2))};
 }
 
 // Three lines: where, when and the class; surface, distance, early 3F and corners; the finish.
@@ -205,7 +207,7 @@ LocalDateTime pastRaceDate(const HorseRecord& h, const DateField& date, const Lo
     const std::string_view d = bytes;
     if (containsBlank(d)) return now;
     return strictDate(d.substr(0, 4), d.substr(std::min<size_t>(4, d.size()), 2),
-                      d.substr(std::min<size_t>(6, d.size()), 2), horse_line::past_race_date.name, d);
+                      d.substr(std::min<size_t>(6, d.size()), 2), horse_line::past_race_date.name, toUtf8(d));
 }
 
 }  // namespace
@@ -248,7 +250,7 @@ void fillPastColumn(PastColumn& b, const HorseRecord& h, const PredictedRace& ra
         b.dates[0] = strictDate(year, month, day, "raceDateText", race.raceDateText);
     }
     b.PR = b.pastPR[0] + b.pastPR[1] + b.pastPR[2];
-    b.name = storedText(h, h.horseName);
+    b.name = h.horseName.text;
 }
 
 }  // namespace zv

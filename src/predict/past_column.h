@@ -1,7 +1,7 @@
 // The past-performance column of one runner (馬柱, as a handicapper calls the block of
 // a horse's recent races printed beside its name). Its last three races reduced to what the
 // ratings need, a ready cell text per race (cell_text.h), and the runner's totals. Past race
-// k = 0 is the most recent. All texts are CP932 bytes.
+// k = 0 is the most recent. All texts are UTF-8.
 #pragma once
 
 #include <array>

@@ -6,7 +6,6 @@
 #include "data/error.h"
 #include "data/numbers.h"
 #include "data/record_codec.h"
-#include "data/sjis.h"
 #include "predict/bet_lines.h"
 #include "predict/mark_symbols.h"
 #include "predict/rate_race.h"
@@ -191,7 +190,7 @@ void ReportTally::lookUpOutcomes(const RaceDataStore& store, int dayKey) {
     std::string key;
     for (int race = 0; race < store.raceCount; ++race) {
         for (const HorseRecord& h : store.records(race).horses) {
-            const std::string name = storedText(h, h.horseName);
+            const std::string& name = h.horseName.text;
             for (const PastRace& p : h.pastRaces) {
                 // Only races before the day; a date that is not well-formed is read as it stands.
                 if (p.raceDate.state == FieldState::Value && p.raceDate.number() >= dayKey) continue;
@@ -206,7 +205,7 @@ void ReportTally::lookUpOutcomes(const RaceDataStore& store, int dayKey) {
                 runner.found = true;
                 runner.finish = static_cast<int>(p.finish.value);
                 runner.popularity = static_cast<int>(p.popularity.value);
-                runner.opponent = runnerNamed(runners, storedText(h, p.opponentName)) + 1;
+                runner.opponent = runnerNamed(runners, p.opponentName.text) + 1;
                 pending_.erase(it);
             }
         }

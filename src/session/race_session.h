@@ -57,7 +57,7 @@ public:
     // taken in, its day is kept in the library of the data folder (library/library.h) and race 0
     // is selected.
     IntakeResult openArchive(const std::filesystem::path& archive, const archive::ProgressFn& progress);
-    // Why the last archive taken in could not be kept in the library (CP932); empty when it was.
+    // Why the last archive taken in could not be kept in the library; empty when it was.
     // The intake stands either way.
     const std::string& libraryProblem() const { return libraryProblem_; }
 

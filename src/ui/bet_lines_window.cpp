@@ -14,12 +14,12 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "cp932_text.h"
 #include "data/data_folder_lock.h"
 #include "data/error.h"
-#include "data/sjis_chars.h"
 #include "data/text_file.h"
+#include "data/text_fill.h"
 #include "done_messages.h"
+#include "qt_text.h"
 #include "save_folder.h"
 #include "ui_fonts.h"
 #include "user_feedback.h"
@@ -28,7 +28,7 @@ namespace zv::ui {
 
 namespace {
 
-constexpr size_t kProposedNameBytes = 7;
+constexpr size_t kProposedNameWidth = 7;
 
 QString realSaveDialog(QWidget* parent, const QString& proposedName) {
     QFileDialog dialog(parent, QStringLiteral("買い目をテキストファイルとして保存"), lastSaveFolder(),
@@ -44,13 +44,7 @@ QString realSaveDialog(QWidget* parent, const QString& proposedName) {
 }  // namespace
 
 std::string proposedBetTextFileName(std::string_view statusText) {
-    size_t end = 0;
-    while (end < statusText.size()) {
-        const size_t next = end + sjisCharLength(statusText, end);
-        if (next > kProposedNameBytes) break;
-        end = next;
-    }
-    return std::string(statusText.substr(0, end)) + ".txt";
+    return std::string(leadingWidth(statusText, kProposedNameWidth)) + ".txt";
 }
 
 BetLinesWindow::BetLinesWindow(QWidget* parent)
@@ -155,8 +149,8 @@ QString BetLinesWindow::text() const { return textView_->toPlainText(); }
 QString BetLinesWindow::statusText() const { return statusText_->text(); }
 
 void BetLinesWindow::saveAsText() {
-    const std::string proposed = proposedBetTextFileName(toCp932(statusText()));
-    const QString chosen = chooseSaveFile_(this, fromCp932(proposed));
+    const std::string proposed = proposedBetTextFileName(statusText().toStdString());
+    const QString chosen = chooseSaveFile_(this, qString(proposed));
     if (chosen.isEmpty()) return;
     writeText(toPath(chosen));
     showDoneMessage(statusBar(), fileDoneMessage(QStringLiteral("買い目を保存しました"), chosen));

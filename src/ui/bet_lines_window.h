@@ -17,8 +17,8 @@ class QLabel;
 
 namespace zv::ui {
 
-// The proposed save name: the first 7 bytes of the CP932 status text and ".txt". A character cut
-// in two by the seventh byte is left out, so the name stays valid text.
+// The proposed save name: the status text up to 7 wide (the bytes it takes in CP932, text_fill.h)
+// and ".txt". A character that would cross the seventh byte is left out.
 std::string proposedBetTextFileName(std::string_view statusText);
 
 // Whose marks the bet lines are made from.

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "cp932_text.h"
 #include "data/sjis.h"
+#include "qt_text.h"
 
 namespace zv::ui {
 

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QStatusBar>
 
-#include "cp932_text.h"
 #include "data/store.h"
+#include "qt_text.h"
 
 namespace zv::ui {
 
@@ -13,7 +13,7 @@ QString fileDoneMessage(const QString& done, const QString& file) {
 }
 
 QString dataSetTakenMessage(const RaceDataStore& store) {
-    const QString day = store.headers.empty() ? QString() : fromCp932(store.headers.front().raceDateText);
+    const QString day = store.headers.empty() ? QString() : qString(store.headers.front().raceDateText);
     return QStringLiteral("%1 の %2レースを読み込みました").arg(day).arg(store.raceCount);
 }
 

@@ -15,8 +15,8 @@
 #include <map>
 #include <string_view>
 
-#include "cp932_text.h"
 #include "predict/detail_past_races.h"
+#include "qt_text.h"
 #include "ui_fonts.h"
 
 namespace zv::ui {
@@ -415,7 +415,7 @@ QStringList HorseDetailWindow::runnerEntries() const {
 
 void HorseDetailWindow::showHorse(const HorseDetail& detail) {
     for (size_t field = 0; field < kDetailFieldCount; ++field) {
-        labels_[field]->setText(fromCp932(detail.texts[field]));
+        labels_[field]->setText(qString(detail.texts[field]));
         showWholeTextOnPointing(labels_[field]);
     }
     showPastRaces(detail);
@@ -426,7 +426,7 @@ void HorseDetailWindow::showPastRaces(const HorseDetail& detail) {
         const std::optional<uint32_t> colour = row > 0 ? pastRowTextColour(detail.rowState[size_t(row)]) : std::nullopt;
         for (int column = 0; column < kDetailGridColumns; ++column) {
             QTableWidgetItem* item = pastRaceGrid_->item(row, column);
-            item->setText(fromCp932(detail.grid[size_t(row)][size_t(column)]));
+            item->setText(qString(detail.grid[size_t(row)][size_t(column)]));
             if (row > 0 && column > 0) {
                 item->setForeground(colour ? QBrush(QColor::fromRgb(QRgb(*colour))) : palette().text());
             }

@@ -11,6 +11,7 @@
 #include "data/error.h"
 #include "predict/mark_symbols.h"
 #include "predict/ratings.h"
+#include "qt_text.h"
 
 namespace zv::ui {
 namespace {
@@ -28,8 +29,7 @@ enum Column { Name, Date, Race, Number, Mark, Index, Finish, Note, ColumnCount }
 
 QString markText(int mark) {
     if (mark < 0 || mark >= kMarks) return {};
-    const std::string_view symbol = kMarkSymbolsUtf8[size_t(mark)];
-    return QString::fromUtf8(symbol.data(), qsizetype(symbol.size()));
+    return qString(markSymbol(mark));
 }
 
 QTreeWidgetItem* entryItem(const library::HorseEntry& entry) {

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <algorithm>
 
-#include "cp932_text.h"
 #include "grid_roles.h"
+#include "qt_text.h"
 
 namespace zv::ui {
 
@@ -55,7 +55,7 @@ QVariant RaceGridModel::data(const QModelIndex& index, int role) const {
     const GridCell* cell = cellAt(index.row(), index.column());
     if (!cell) return {};
     switch (role) {
-        case Qt::DisplayRole: return fromCp932(cell->text.shownText());
+        case Qt::DisplayRole: return qString(cell->text.shownText());
         case Qt::ForegroundRole: return colourOf(cell->fg);
         case Qt::BackgroundRole: return colourOf(cell->bg);
         case RightBorderRole: return cell->rightBorder;
@@ -66,7 +66,7 @@ QVariant RaceGridModel::data(const QModelIndex& index, int role) const {
 
 QVariant RaceGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kGridColumns) return {};
-    if (role == Qt::DisplayRole) return fromCp932(gridHeadings()[size_t(section)]);
+    if (role == Qt::DisplayRole) return qString(gridHeadings()[size_t(section)]);
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     return {};
 }

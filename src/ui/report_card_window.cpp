@@ -27,13 +27,13 @@
 #include <QtCharts/QValueAxis>
 #include <filesystem>
 
-#include "cp932_text.h"
 #include "data/data_folder_lock.h"
 #include "data/error.h"
 #include "data/sjis.h"
 #include "data/text_file.h"
 #include "done_messages.h"
 #include "long_work.h"
+#include "qt_text.h"
 #include "report/report_csv.h"
 #include "report/report_run.h"
 #include "save_folder.h"

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 
 #include "app_identity.h"
-#include "cp932_text.h"
 #include "data/error.h"
+#include "qt_text.h"
 
 namespace zv::ui {
 

@@ -8,7 +8,7 @@
 #include "demo/demo_day.h"
 #include "main_window_fixture.h"
 #include "support/archive_fixture.h"
-#include "ui/cp932_text.h"
+#include "ui/qt_text.h"
 
 using namespace zv;
 using zv::app::MainWindow;
@@ -84,7 +84,7 @@ void DoneMessagesTest::anIntakeSaysTheDayAndItsRaces() {
     QVERIFY(window.session().hasData());
     const RaceDataStore& store = window.session().store();
     QCOMPARE(said(window), QStringLiteral("%1 の %2レースを読み込みました")
-                               .arg(ui::fromCp932(store.headers.front().raceDateText))
+                               .arg(ui::qString(store.headers.front().raceDateText))
                                .arg(store.raceCount));
     // The demo day says the same.
     MainWindowFixture empty;

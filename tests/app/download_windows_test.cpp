@@ -276,7 +276,7 @@ void DownloadWindowsTest::purchaseFetchesTickedArchivesWithARetryAndOpensTheTopm
     QCOMPARE(fixture::readFile(data_->path() / "BVO" / "hb0413.lzh"), archive("hb0413.lzh"));
     QVERIFY(!std::filesystem::exists(data_->path() / "BVO" / "hb0412.lzh"));
     const std::string log = fixture::readFile(data_->path() / kBillingLogName);
-    const std::string tail = sj("    840円    member-id@BIGLOBE\r\n");
+    const std::string tail = fromUtf8("    840円    member-id@BIGLOBE\r\n");
     QCOMPARE(log.size(), 2 * (19 + 4 + 10 + tail.size()));
     QVERIFY(log.find("hb0413.lzh" + tail) < log.find("hb0411.lzh" + tail));
 }

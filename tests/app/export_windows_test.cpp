@@ -18,8 +18,8 @@
 #include "predict/horse_detail.h"
 #include "session/data_set_fingerprint.h"
 #include "support/archive_fixture.h"
-#include "ui/cp932_text.h"
 #include "ui/progress_window.h"
+#include "ui/qt_text.h"
 #include "ui/race_grid_view.h"
 
 using namespace zv;
@@ -102,7 +102,7 @@ void ExportWindowsTest::detailWindowFollowsTheRaceOnScreen() {
     window.showRace(1);
     QCOMPARE(fixture.detail().selectedRunnerIndex(), 0);
     QCOMPARE(fixture.detail().runnerEntries().size(), int(window.session().result()->pastColumns.size()));
-    const QString firstName = QString::fromStdString(toUtf8(window.session().result()->pastColumns[0].name));
+    const QString firstName = QString::fromStdString(window.session().result()->pastColumns[0].name);
     QVERIFY(fixture.detail().runnerEntries().first().endsWith(firstName));
     QVERIFY(fixture.detail().runnerEntries().first().startsWith(QStringLiteral(" 1 ")));
 }
@@ -115,13 +115,13 @@ void ExportWindowsTest::detailWindowShowsTheChosenRunner() {
     const HorseDetail expected = buildHorseDetail(window.session().store(), window.session().currentRace(), 1);
     for (DetailField field : {DetailField::SexAgeCoat, DetailField::Sire, DetailField::TotalPrize,
                               DetailField::CareerRecord, DetailField::RunningStyle}) {
-        QCOMPARE(fixture.detail().labelText(field), QString::fromStdString(toUtf8(expected.text(field))));
+        QCOMPARE(fixture.detail().labelText(field), QString::fromStdString(expected.text(field)));
     }
     QTableWidget* grid = fixture.detail().pastRaceGrid();
     QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("開催日"));
     QCOMPARE(grid->item(5, 0)->text(), QStringLiteral("1走前"));
     for (int row = 1; row < kDetailGridRows; ++row) {
-        QCOMPARE(grid->item(row, 16)->text(), QString::fromStdString(toUtf8(expected.grid[size_t(row)][16])));
+        QCOMPARE(grid->item(row, 16)->text(), QString::fromStdString(expected.grid[size_t(row)][16]));
     }
     QCOMPARE(fixture.errors, QStringList());
 }
@@ -130,18 +130,18 @@ void ExportWindowsTest::betWindowIsRefreshedOnlyWhileVisible() {
     MainWindowFixture fixture;
     fixture.writeDay();
     MainWindow& window = fixture.open();
-    const QString status0 = QString::fromStdString(toUtf8(window.session().result()->titleLine2));
+    const QString status0 = QString::fromStdString(window.session().result()->titleLine2);
     window.showRace(1);
     QVERIFY(fixture.bets().statusText().isEmpty());  // hidden: not filled
     window.showRace(0);
     fixture.bets().show();
     fixture.bets().setContent(status0, QStringLiteral("stale"));
     window.showRace(2);
-    QCOMPARE(fixture.bets().statusText(), QString::fromStdString(toUtf8(window.session().result()->titleLine2)));
+    QCOMPARE(fixture.bets().statusText(), QString::fromStdString(window.session().result()->titleLine2));
     QVERIFY(fixture.bets().text() != QStringLiteral("stale"));
     fixture.bets().hide();
     window.showRace(3);
-    QVERIFY(fixture.bets().statusText() != QString::fromStdString(toUtf8(window.session().result()->titleLine2)));
+    QVERIFY(fixture.bets().statusText() != QString::fromStdString(window.session().result()->titleLine2));
 }
 
 void ExportWindowsTest::betWindowSavesItsTextWithNothingAfterTheLastLine() {
@@ -155,7 +155,7 @@ void ExportWindowsTest::betWindowSavesItsTextWithNothingAfterTheLastLine() {
         fixture.bets().writeText(saved);
         const std::string text = readFile(saved);
         QVERIFY(window.session().result()->hasBetLines());
-        QCOMPARE(text, betWindowFileText(betWindowText(*window.session().result())));
+        QCOMPARE(text, fromUtf8(betWindowFileText(betWindowText(*window.session().result()))));
         QVERIFY(!text.ends_with("\r\n"));
     }
 }
@@ -206,7 +206,7 @@ void ExportWindowsTest::indexRunRestoresTheRaceAndTheWindows() {
     QVERIFY(fixture.detail().isVisible());
     QCOMPARE(fixture.detail().selectedRunnerIndex(), 3);
     QVERIFY(fixture.bets().isVisible());
-    QCOMPARE(fixture.bets().statusText(), QString::fromStdString(toUtf8(window.session().result()->titleLine2)));
+    QCOMPARE(fixture.bets().statusText(), QString::fromStdString(window.session().result()->titleLine2));
     int runners = 0;
     for (int r = 0; r < window.session().store().raceCount; ++r) runners += window.session().store().runnerCount(r);
     QCOMPARE(countLines(readFile(file)), 1 + runners);
@@ -441,9 +441,9 @@ void ExportWindowsTest::printedRaceShowsTheBetLinesAndTheWholeGrid() {
                                      QStringLiteral("[3連単フォーメーション] 1着:"), QStringLiteral("2着:"),
                                      QStringLiteral("3着:")};
     for (int i = 0; i < betHeadings.size(); ++i) QCOMPARE(text.contains(betHeadings[i]), i < 2 || trifecta);
-    QVERIFY(text.contains(QString::fromStdString(toUtf8(window.session().result()->titleLine1)).simplified().left(4)));
+    QVERIFY(text.contains(QString::fromStdString(window.session().result()->titleLine1).simplified().left(4)));
     for (const PastColumn& runner : window.session().result()->pastColumns) {
-        const QString name = QString::fromStdString(toUtf8(runner.name));
+        const QString name = QString::fromStdString(runner.name);
         QVERIFY2(text.contains(name), qPrintable(name));
     }
     // The heading row stands at the top of the grid on every page.

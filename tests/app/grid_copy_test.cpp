@@ -50,8 +50,8 @@ void GridCopyTest::eachRunnerIsOneLineOfSevenFields() {
     const int marked = result.markedRunners[0];
     QVERIFY(marked > 0);
     const int other = marked == 1 ? 2 : 1;
-    const QStringList lines = QString::fromStdString(toUtf8(app::runnerCopyText(store, result, {marked, other})))
-                                  .split(QStringLiteral("\r\n"));
+    const QStringList lines =
+        QString::fromStdString(app::runnerCopyText(store, result, {marked, other})).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 2);
     for (int i = 0; i < 2; ++i) {
         const int number = i == 0 ? marked : other;
@@ -60,7 +60,7 @@ void GridCopyTest::eachRunnerIsOneLineOfSevenFields() {
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
         QCOMPARE(fields.size(), 7);
         QCOMPARE(fields[0], QString::number(number));
-        QCOMPARE(fields[1], QString::fromStdString(toUtf8(runner.name)));
+        QCOMPARE(fields[1], QString::fromStdString(runner.name));
         QCOMPARE(fields[2],
                  QString::fromStdString(toUtf8(std::string(trimmed(field(line, runner_line::jockey_name))))));
         QVERIFY(!fields[2].isEmpty());
@@ -96,7 +96,7 @@ void GridCopyTest::ctrlCCopiesTheSelectedRunnersTopToBottom() {
     const std::string expected = developer ? result.pastColumns[size_t(runners[0] - 1)].name + "\r\n" +
                                                  result.pastColumns[size_t(runners[1] - 1)].name
                                            : app::runnerCopyText(window.session().store(), result, runners);
-    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(toUtf8(expected)));
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(expected));
     QCOMPARE(fixture.beeps, 0);
 }
 
@@ -138,8 +138,8 @@ void GridCopyTest::aRightClickOffersTheDetailTheBetLinesAndTheCopy() {
     menu->actions()[1]->trigger();
     QVERIFY(fixture.bets().isVisible());
     menu->actions()[2]->trigger();
-    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(toUtf8(app::runnerCopyText(
-                                                    window.session().store(), *window.session().result(), {runner}))));
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(app::runnerCopyText(
+                                                    window.session().store(), *window.session().result(), {runner})));
 }
 
 QTEST_MAIN(GridCopyTest)

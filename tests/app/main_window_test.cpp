@@ -161,7 +161,7 @@ void MainWindowTest::raceSelectItemShowsItsRace() {
     MainWindow& window = fixture.open();
     const QList<QAction*> items = window.raceSelectMenu()->actions();
     QCOMPARE(items.size(), window.session().store().raceCount);
-    QCOMPARE(items[11]->text(), QString::fromStdString(toUtf8(window.session().store().headers[11].menuTitle)));
+    QCOMPARE(items[11]->text(), QString::fromStdString(window.session().store().headers[11].menuTitle));
     items[11]->trigger();
     QCOMPARE(window.session().currentRace(), 11);
     QCOMPARE(fixture.beeps, 0);
@@ -226,7 +226,7 @@ void MainWindowTest::developerItems() {
     a.copyRaceName->trigger();
     if (developer) {
         QCOMPARE(QApplication::clipboard()->text(),
-                 QString::fromStdString(toUtf8(raceNameCopyText(window.session().store(), 0))));
+                 QString::fromStdString(raceNameCopyText(window.session().store(), 0)));
     } else {
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
@@ -245,7 +245,7 @@ void MainWindowTest::copyHorseNamesOfSelectedRows() {
     window.actions().copyHorseNames->trigger();
     const PastColumns& pastColumns = window.session().result()->pastColumns;
     QCOMPARE(QApplication::clipboard()->text(),
-             QString::fromStdString(toUtf8(pastColumns[1].name + "\r\n" + pastColumns[4].name)));
+             QString::fromStdString(pastColumns[1].name + "\r\n" + pastColumns[4].name));
 
     grid->clearSelection();
     window.actions().copyHorseNames->trigger();
@@ -308,14 +308,14 @@ void MainWindowTest::betIconFillsTheWindowOnlyWhenItOpens() {
     MainWindow& window = fixture.open();
     emit window.headerPanel()->betIconClicked();
     QVERIFY(fixture.bets().isVisible());
-    QCOMPARE(fixture.bets().statusText(), QString::fromStdString(toUtf8(window.session().result()->titleLine2)));
+    QCOMPARE(fixture.bets().statusText(), QString::fromStdString(window.session().result()->titleLine2));
     QVERIFY(!fixture.bets().text().isEmpty());
     fixture.bets().setContent(QStringLiteral("marker"), QStringLiteral("marker"));
     emit window.headerPanel()->betIconClicked();
     QCOMPARE(fixture.bets().text(), QStringLiteral("marker"));
     // While it is open the window follows the race on screen.
     window.actions().nextRace->trigger();
-    QCOMPARE(fixture.bets().statusText(), QString::fromStdString(toUtf8(window.session().result()->titleLine2)));
+    QCOMPARE(fixture.bets().statusText(), QString::fromStdString(window.session().result()->titleLine2));
 }
 
 void MainWindowTest::horseLinkSelectsTheRunner() {
@@ -419,7 +419,7 @@ void MainWindowTest::betLineShortcutsActInTheWindowThatHasTheFocus() {
     QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
     ui::BetLinesWindow& bets = fixture.bets();
     QVERIFY(bets.isVisible());
-    const QString title = QString::fromStdString(toUtf8(window.session().result()->titleLine2));
+    const QString title = QString::fromStdString(window.session().result()->titleLine2);
     QCOMPARE(bets.statusText(), title);
 
     QStringList proposals;
@@ -434,8 +434,7 @@ void MainWindowTest::betLineShortcutsActInTheWindowThatHasTheFocus() {
     QCOMPARE(bets.statusText(), title);
     const int raceBefore = window.session().currentRace();
     QTest::keyClick(bets.textView(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(proposals,
-             QStringList{QString::fromStdString(toUtf8(ui::proposedBetTextFileName(fromUtf8(title.toStdString()))))});
+    QCOMPARE(proposals, QStringList{QString::fromStdString(ui::proposedBetTextFileName(title.toStdString()))});
     QVERIFY(proposals.first().endsWith(QStringLiteral("R.txt")));
     bets.textView()->selectAll();
     QTest::keyClick(bets.textView(), Qt::Key_C, Qt::ControlModifier);
@@ -454,8 +453,7 @@ void MainWindowTest::statusBarSaysWhichRaceOfTheDayIsShown() {
     auto* place = window.findChild<QLabel*>(QStringLiteral("statusText"));
     QVERIFY(place);
     const RaceDataStore& store = window.session().store();
-    QCOMPARE(place->text(),
-             QString::fromStdString(toUtf8(store.headers[0].raceDateText + "  " + racePlaceText(store, 0))));
+    QCOMPARE(place->text(), QString::fromStdString(store.headers[0].raceDateText + "  " + racePlaceText(store, 0)));
     QVERIFY(place->text().endsWith(QStringLiteral(" (1/%1)").arg(store.raceCount)));
     window.actions().nextRace->trigger();
     QVERIFY(place->text().endsWith(QStringLiteral(" (2/%1)").arg(store.raceCount)));
@@ -472,7 +470,7 @@ void verifyShownWhole(const app::HeaderPanel& header, const BetLabels& labels) {
                                                                 {"trifectaThirdLine", &labels.trifectaThird}};
     for (const auto& [name, text] : lines) {
         const QLabel* label = header.label(name);
-        QCOMPARE(label->text(), QString::fromStdString(toUtf8(*text)));
+        QCOMPARE(label->text(), QString::fromStdString(*text));
         QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= header.betLabelRoom(label),
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), label->text())));
     }
@@ -517,7 +515,7 @@ void MainWindowTest::theLongestBetLabelsStillFitWithTheWholeTextInTheTooltip() {
     app::HeaderPanel& header = *window.headerPanel();
     header.showResult(&result);
     verifyShownWhole(header, result.labels);
-    QVERIFY(header.label("pairsLine")->toolTip().endsWith(QString::fromStdString(toUtf8(result.labels.pairs))));
+    QVERIFY(header.label("pairsLine")->toolTip().endsWith(QString::fromStdString(result.labels.pairs)));
 }
 
 void MainWindowTest::dropsAreTakenAsCopiesNeverAsMoves() {

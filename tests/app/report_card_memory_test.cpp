@@ -6,7 +6,7 @@
 #include "app/report_card_command.h"
 #include "demo/demo_season.h"
 #include "main_window_fixture.h"
-#include "ui/cp932_text.h"
+#include "ui/qt_text.h"
 #include "ui/report_card_window.h"
 
 using namespace zv;

@@ -12,6 +12,7 @@
 #include "data/code_tables.h"
 #include "data/record_codec.h"
 #include "data/sjis.h"
+#include "data/text_fill.h"
 
 namespace zv {
 namespace {
@@ -149,21 +150,21 @@ TEST(CodeTables, EveryTableIsSound) {
 TEST(CodeTables, KeysDefaultsAndOddCodes) {
     for (const Table& table : kTables) {
         for (const TableCase& c : table.cases) {
-            EXPECT_EQ(toUtf8(table.lookup(c.code)), c.expected) << table.name << "(\"" << c.code << "\")";
-            EXPECT_EQ(table.lookup(c.code), sj(c.expected)) << table.name << "(\"" << c.code << "\")";
+            EXPECT_EQ(table.lookup(c.code), c.expected) << table.name << "(\"" << c.code << "\")";
+            EXPECT_EQ(table.lookup(c.code), c.expected) << table.name << "(\"" << c.code << "\")";
         }
     }
 }
 
-TEST(CodeTables, BirthplacesAreSixBytes) {
+TEST(CodeTables, BirthplacesAreSixWide) {
     for (const TableCase& c : kBirthplaces) {
         std::string name = birthplaceName(c.code);
         if (!name.empty()) {
-            EXPECT_EQ(name.size(), 6u) << c.code;
+            EXPECT_EQ(textWidth(name), 6u) << c.code;
         }
     }
-    EXPECT_EQ(birthplaceName("002"), sj("様似") + "  ");
-    EXPECT_EQ(birthplaceName("055"), sj("森") + "    ");
+    EXPECT_EQ(birthplaceName("002"), "様似  ");
+    EXPECT_EQ(birthplaceName("055"), "森    ");
     EXPECT_EQ(birthplaceName("228"), "      ");
 }
 
@@ -180,7 +181,7 @@ TEST(CodeTables, SurfaceRule) {
     };
     for (const SurfaceCase& c : kCases) {
         const Surface surface = surfaceOf(codeOfText<Flag>(c.jump), codeOfText<Flag>(c.turf));
-        EXPECT_EQ(surfaceName(surface), sj(c.expected)) << c.jump << c.turf;
+        EXPECT_EQ(surfaceName(surface), c.expected) << c.jump << c.turf;
     }
 }
 
@@ -201,7 +202,7 @@ TEST(CodeTables, OpenRaceShowsItsGrade) {
         {"05000", "0", "500万"},        {"00009", "2", "オーブン，牝馬，アラブ混合"},
     };
     for (const LongClassCase& c : kCases) {
-        EXPECT_EQ(raceClassLong(c.code, c.grade), sj(c.expected)) << c.code << " / " << c.grade;
+        EXPECT_EQ(raceClassLong(c.code, c.grade), c.expected) << c.code << " / " << c.grade;
     }
 }
 

@@ -33,9 +33,9 @@ TEST(DelimitedField, PicksTheFieldAndCollapsesCommaRuns) {
 
 TEST(DelimitedField, NeverSplitsATwoByteCharacter) {
     // 表 is 0x95 0x5C and ソ is 0x83 0x5C: their second byte is a backslash.
-    std::string text = sj("表") + "\\" + sj("ソ") + "\\x";
-    EXPECT_EQ(delimitedField("\\", text, 0), sj("表"));
-    EXPECT_EQ(delimitedField("\\", text, 1), sj("ソ"));
+    std::string text = fromUtf8("表") + "\\" + fromUtf8("ソ") + "\\x";
+    EXPECT_EQ(delimitedField("\\", text, 0), fromUtf8("表"));
+    EXPECT_EQ(delimitedField("\\", text, 1), fromUtf8("ソ"));
     EXPECT_EQ(delimitedField("\\", text, 2), "x");
 }
 

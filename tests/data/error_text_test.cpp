@@ -35,7 +35,7 @@ TEST(ErrorText, TheCommonReasonsAreJapaneseWithTheSystemsTextAfter) {
 }
 
 TEST(ErrorText, AConversionErrorQuotesTheFieldsBytesAsText) {
-    const Error e = conversionError("race_date", Cp932View(sj("東x")));
+    const Error e = conversionError("race_date", Cp932View(fromUtf8("東x")));
     EXPECT_STREQ(e.what(), "数値に変換できません: race_date = '東x'");
     EXPECT_EQ(e.message(), e.what());
     EXPECT_EQ(e.field(), "race_date");

@@ -23,8 +23,8 @@ TEST(FullWidth, ConvertsHalfWidthCharacters) {
         {"abcxyz", "ａｂｃｘｙｚ"},
         {"JG3", "ＪＧ３"},
         {"", ""},
-        {sj("スプリングＳ"), "スプリングＳ"},  // already full-width: unchanged
-        {sj("中山") + "11", "中山１１"},
+        {fromUtf8("スプリングＳ"), "スプリングＳ"},  // already full-width: unchanged
+        {fromUtf8("中山") + "11", "中山１１"},
         {"\xCA\xDF\xDD", "パン"},                // ﾊﾟﾝ
         {"\xB3\xDE", "ウ゛"},                    // ｳﾞ: ウ takes no mark, so it is added
         {"\xB6\xDE", "ガ"},                      // ｶﾞ
@@ -56,7 +56,7 @@ TEST(FullWidth, ConvertsHalfWidthCharacters) {
     };
     for (const Case& c : kCases) {
         EXPECT_EQ(toUtf8(toFullWidth(c.input)), c.expected) << c.expected;
-        EXPECT_EQ(toFullWidth(c.input), sj(c.expected)) << c.expected;
+        EXPECT_EQ(toFullWidth(c.input), fromUtf8(c.expected)) << c.expected;
     }
 }
 
@@ -67,8 +67,8 @@ TEST(FullWidth, PassesOtherBytesThrough) {
 }
 
 TEST(FullWidth, LeadByteAtTheEndIsCopiedAlone) {
-    EXPECT_EQ(toFullWidth("1\x82"), sj("１") + "\x82");
-    EXPECT_EQ(toFullWidth(std::string("\x82\x60", 2)), sj("Ａ"));  // a two-byte character, not "`"
+    EXPECT_EQ(toFullWidth("1\x82"), fromUtf8("１") + "\x82");
+    EXPECT_EQ(toFullWidth(std::string("\x82\x60", 2)), fromUtf8("Ａ"));  // a two-byte character, not "`"
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ inline std::string headerLine(const Header& h) {
         .set(header_line::race_day, h.day)
         .set(header_line::weekday_code, h.weekday)
         .set(header_line::jump_flag, h.jump)
-        .set(header_line::race_name, sj(h.name))
+        .set(header_line::race_name, fromUtf8(h.name))
         .set(header_line::grade_code, h.grade)
         .set(header_line::weight_rule_code, h.weightRule)
         .set(header_line::race_type_code, h.raceType)

@@ -6,7 +6,6 @@
 
 #include "data/error.h"
 #include "data/race_header.h"
-#include "data/sjis.h"
 #include "data/store.h"
 #include "race_header_line.h"
 
@@ -18,14 +17,14 @@ using fixture::headerLine;
 
 TEST(RaceHeaderTexts, ComposesEveryTextOfTheRace) {
     RaceHeader h = raceHeaderTexts(headerLine(Header{}));
-    EXPECT_EQ(toUtf8(h.raceDateText), "2010/03/21(日)");
-    EXPECT_EQ(toUtf8(h.courseText), "芝");
+    EXPECT_EQ(h.raceDateText, "2010/03/21(日)");
+    EXPECT_EQ(h.courseText, "芝");
     EXPECT_EQ(h.jpnFlag, "0");
     EXPECT_EQ(h.distanceText, "1800");
     EXPECT_EQ(h.raceNumberText, "11");
-    EXPECT_EQ(toUtf8(h.titleLine1), "2010/03/21(日) 発走15:45 16頭  芝1800M");
-    EXPECT_EQ(toUtf8(h.titleLine2), "中山11R サラ3歳以上 オープン ハンデ スプリングＳ G2 ");
-    EXPECT_EQ(toUtf8(h.menuTitle), "中山11R サラ3歳以上 オープン スプリングステークス G2 ");
+    EXPECT_EQ(h.titleLine1, "2010/03/21(日) 発走15:45 16頭  芝1800M");
+    EXPECT_EQ(h.titleLine2, "中山11R サラ3歳以上 オープン ハンデ スプリングＳ G2 ");
+    EXPECT_EQ(h.menuTitle, "中山11R サラ3歳以上 オープン スプリングステークス G2 ");
     EXPECT_EQ(h.runnerCount, 0);
     EXPECT_EQ(h.firstRunner, 0);
 }
@@ -80,23 +79,23 @@ TEST(RaceHeaderTexts, FlatGradesFollowTheNameOtherRacesShowNone) {
     };
     for (const TitleCase& c : kCases) {
         RaceHeader h = raceHeaderTexts(headerLine(c.header));
-        EXPECT_EQ(toUtf8(h.titleLine2), c.titleLine2) << c.header.name;
-        EXPECT_EQ(toUtf8(h.menuTitle), c.menuTitle) << c.header.name;
+        EXPECT_EQ(h.titleLine2, c.titleLine2) << c.header.name;
+        EXPECT_EQ(h.menuTitle, c.menuTitle) << c.header.name;
     }
 }
 
 TEST(RaceHeaderTexts, BadDigitsDoNotStopTheTitles) {
     RaceHeader h = raceHeaderTexts(headerLine(
         {.raceNumber = "x1", .year = "20a0", .month = "  ", .weekday = "99", .distance = "abcd", .runners = "?"}));
-    EXPECT_EQ(toUtf8(h.titleLine1), "20a0/  /21(祝) 発走15:45 ? 頭  芝abcdM");
-    EXPECT_EQ(toUtf8(h.menuTitle), "中山x1R サラ3歳以上 オープン スプリングステークス G2 ");
+    EXPECT_EQ(h.titleLine1, "20a0/  /21(祝) 発走15:45 ? 頭  芝abcdM");
+    EXPECT_EQ(h.menuTitle, "中山x1R サラ3歳以上 オープン スプリングステークス G2 ");
 }
 
 TEST(RaceHeaderTexts, ShortLineGivesShortTexts) {
     RaceHeader h = raceHeaderTexts("05");
-    EXPECT_EQ(toUtf8(h.titleLine1), "//(祝) 発走 頭  ダM");
-    EXPECT_EQ(toUtf8(h.titleLine2), "中山R  0万   ");
-    EXPECT_EQ(toUtf8(h.menuTitle), "中山R  0万  ");
+    EXPECT_EQ(h.titleLine1, "//(祝) 発走 頭  ダM");
+    EXPECT_EQ(h.titleLine2, "中山R  0万   ");
+    EXPECT_EQ(h.menuTitle, "中山R  0万  ");
 }
 
 TEST(ReadRaceHeaders, ReadsEachCountAndSumsTheFirstRunners) {

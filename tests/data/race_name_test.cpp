@@ -6,7 +6,6 @@
 
 #include "data/error.h"
 #include "data/race_name.h"
-#include "data/sjis.h"
 #include "data/store.h"
 #include "race_header_line.h"
 
@@ -47,16 +46,13 @@ TEST(RaceName, ShortensStockWords) {
         {"京王杯トロフィー", "京王杯Ｔ"},
         {"カップカップ", "ＣＣ"},
     };
-    for (const ShortenCase& c : kCases) EXPECT_EQ(shortenRaceName(sj(c.name)), sj(c.expected)) << c.name;
+    for (const ShortenCase& c : kCases) EXPECT_EQ(shortenRaceName(c.name), c.expected) << c.name;
 }
 
-TEST(RaceName, ShorteningNeverStartsOnATrailByte) {
-    // 0x89 0x83 is one character; byte-wise, its trail byte 0x83 and the "J" after it would read
-    // as カ (0x83 0x4A) and the text would hold カップ.
-    std::string name = std::string("\x89\x83") + "J" + sj("ップ");
-    EXPECT_EQ(shortenRaceName(name), name);
-    std::string before = std::string("\x89\x83") + sj("カップ");
-    EXPECT_EQ(shortenRaceName(before), std::string("\x89\x83") + sj("Ｃ"));
+TEST(RaceName, ShortensAroundACharacterThatWasNoText) {
+    // U+FFFD stands where the record held a byte that is no character.
+    EXPECT_EQ(shortenRaceName("ウマ\uFFFDカップ"), "ウマ\uFFFDＣ");
+    EXPECT_EQ(shortenRaceName("カッ\uFFFDプ"), "カッ\uFFFDプ");
 }
 
 struct CopyCase {
@@ -103,13 +99,13 @@ TEST(RaceNameCopy, ComposesTheName) {
     };
     for (const CopyCase& c : kCases) {
         RaceDataStore store = storeWith({c.header});
-        EXPECT_EQ(toUtf8(raceNameCopyText(store, 0)), c.expected);
+        EXPECT_EQ(raceNameCopyText(store, 0), c.expected);
     }
 }
 
 TEST(RaceNameCopy, PicksTheRaceByIndex) {
     RaceDataStore store = storeWith({{.raceNumber = "01", .name = "一"}, {.raceNumber = "02", .name = "二"}});
-    EXPECT_EQ(toUtf8(raceNameCopyText(store, 1)), "二（Ｇ２）  中山・日曜２Ｒ 芝1800ｍ");
+    EXPECT_EQ(raceNameCopyText(store, 1), "二（Ｇ２）  中山・日曜２Ｒ 芝1800ｍ");
 }
 
 struct BadCopyCase {
@@ -146,8 +142,8 @@ TEST(RaceNameCopy, RefusesARaceOutOfRange) {
 
 TEST(RacePlace, NamesTheRacecourseAndNumberAndCountsTheRacesFromOne) {
     RaceDataStore store = storeWith({{.raceNumber = "01", .name = "一"}, {.raceNumber = "11", .name = "二"}});
-    EXPECT_EQ(toUtf8(racePlaceText(store, 0)), "中山01R (1/2)");
-    EXPECT_EQ(toUtf8(racePlaceText(store, 1)), "中山11R (2/2)");
+    EXPECT_EQ(racePlaceText(store, 0), "中山01R (1/2)");
+    EXPECT_EQ(racePlaceText(store, 1), "中山11R (2/2)");
 }
 
 }  // namespace

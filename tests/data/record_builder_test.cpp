@@ -13,7 +13,7 @@ TEST(RecordBuilder, WritesFieldsAtTheirPositions) {
     RecordBuilder b(kHeaderLineLength);
     b.set(header_line::racecourse_code, "04")
         .setNumber(header_line::race_number, 1)
-        .set(header_line::race_name, sj("皐月賞"));
+        .set(header_line::race_name, fromUtf8("皐月賞"));
     b.setNumber(header_line::runner_count, 9).set(header_line::jpn_grade_flag, "1");
     const std::string& line = b.line();
     ASSERT_EQ(line.size(), static_cast<size_t>(kHeaderLineLength));
@@ -24,7 +24,7 @@ TEST(RecordBuilder, WritesFieldsAtTheirPositions) {
     const Case cases[] = {
         {header_line::racecourse_code, "04"},
         {header_line::race_number, "01"},
-        {header_line::race_name, sj("皐月賞") + std::string(24, ' ')},
+        {header_line::race_name, fromUtf8("皐月賞") + std::string(24, ' ')},
         {header_line::runner_count, "09"},
         {header_line::jpn_grade_flag, "1"},
         {header_line::grade_code, " "},
@@ -36,11 +36,11 @@ TEST(RecordBuilder, WritesFieldsAtTheirPositions) {
 TEST(RecordBuilder, PastGroupsStand590BytesApart) {
     RecordBuilder b(kHorseLineLength);
     for (int k = 0; k < kPastGroups; ++k) b.setPastNumber(horse_line::past_distance, k, 1000 + 200 * k);
-    b.setPast(horse_line::past_opponent_name, 4, sj("アイウ"));
+    b.setPast(horse_line::past_opponent_name, 4, fromUtf8("アイウ"));
     for (int k = 0; k < kPastGroups; ++k) {
         EXPECT_EQ(pastField(b.line(), horse_line::past_distance, k), std::to_string(1000 + 200 * k)) << k;
     }
-    EXPECT_EQ(trimmed(pastField(b.line(), horse_line::past_opponent_name, 4)), sj("アイウ"));
+    EXPECT_EQ(trimmed(pastField(b.line(), horse_line::past_opponent_name, 4)), fromUtf8("アイウ"));
     EXPECT_EQ(b.line().size(), static_cast<size_t>(kHorseLineLength));
 }
 

@@ -154,10 +154,10 @@ TEST(RecordCodec, FieldsThatAreNotWellFormedAreKeptAndReadLeniently) {
         {"a blank behind", runner_line::age, "7 ", FieldState::Kept, 0, ""},
         {"a letter code", runner_line::sex_code, "A", FieldState::Value, 10, ""},
         {"a small letter", runner_line::sex_code, "a", FieldState::Kept, 0, ""},
-        {"a name", runner_line::jockey_name, sj("武"), FieldState::Value, 0, "武"},
-        {"a name after blanks", runner_line::jockey_name, sj(" 武"), FieldState::Kept, 0, "武"},
-        {"a full-width blank", runner_line::jockey_name, sj("武　"), FieldState::Value, 0, "武　"},
-        {"a cut character", runner_line::jockey_name, sj("武豊") + "\x95", FieldState::Kept, 0, "武豊\uFFFD"},
+        {"a name", runner_line::jockey_name, fromUtf8("武"), FieldState::Value, 0, "武"},
+        {"a name after blanks", runner_line::jockey_name, fromUtf8(" 武"), FieldState::Kept, 0, "武"},
+        {"a full-width blank", runner_line::jockey_name, fromUtf8("武　"), FieldState::Value, 0, "武　"},
+        {"a cut character", runner_line::jockey_name, fromUtf8("武豊") + "\x95", FieldState::Kept, 0, "武豊\uFFFD"},
         {"a control byte", runner_line::jockey_name, std::string("AB\x01"), FieldState::Kept, 0, "AB"},
     };
     for (const Case& c : cases) {

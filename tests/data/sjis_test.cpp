@@ -43,7 +43,7 @@ TEST(Sjis, BytesThatAreNoUtf8BecomeReplacementCharacters) {
          "b",
          "a\uFFFD"
          "b"},
-        {sj("東") + ".txt", "\uFFFD.txt"},  // a CP932 name on disk
+        {fromUtf8("東") + ".txt", "\uFFFD.txt"},  // a CP932 name on disk
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(validUtf8(c.bytes), c.utf8) << c.bytes;

@@ -54,7 +54,7 @@ protected:
         const char* corners[] = {"01", "02", "03", "01", "02", "05", "06"};
         for (int i = 0; i < 7; ++i) {
             fixture::Entry e;
-            e.name = sj("ウマ") + std::to_string(i + 1);
+            e.name = fromUtf8("ウマ") + std::to_string(i + 1);
             e.rate = "0" + std::to_string(50 + i);
             e.weight = weight;
             if (withPast) {

@@ -8,7 +8,6 @@
 #include <random>
 
 #include "data/error.h"
-#include "data/sjis.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 
@@ -105,7 +104,7 @@ TEST_F(KmiFileTest, ReportsAFolderThatDoesNotExist) {
 
 TEST(AllRacesKmiFileName, UsesTheDateOfTheFirstRace) {
     RaceDataStore store;
-    store.headers.emplace_back().raceDateText = "2010/05/02" + sj("(日)");
+    store.headers.emplace_back().record.raceDate = dateValue(2010, 5, 2);
     EXPECT_EQ(allRacesKmiFileName(store), "zv100502.kmi");
 }
 

@@ -21,7 +21,7 @@ RaceDataStore storeOnDays(std::vector<const char*> dates) {
         store.headerLines.push_back(header.line());
         RaceHeader& stored = store.headers.emplace_back();
         stored.record = decodeRaceHeader(Cp932View(header.line()));
-        stored.raceDateText = sj(dates[i]);
+        stored.dateText = dates[i];
     }
     return store;
 }
@@ -58,7 +58,7 @@ std::vector<std::string> utf8(const std::vector<std::string>& lines) {
 }
 
 TEST(PrCsvDay, WritesTheFirstDayOnlyAndStopsAtTheNextDay) {
-    RaceDataStore store = storeOnDays({"2010/05/01(土)", "2010/05/01(土)", "2010/05/02(日)", "2010/05/02(日)"});
+    RaceDataStore store = storeOnDays({"2010/05/01", "2010/05/01", "2010/05/02", "2010/05/02"});
     Asked asked;
     PrCsvDay day(store, "", answering(CsvAnswer::Yes, asked));
     EXPECT_TRUE(day.addRace(race(0, true)));
@@ -82,7 +82,7 @@ TEST(PrCsvDay, RacesWithoutPRAverageAreSkippedWithoutEndingTheDay) {
         {"no race with PR average", {false, false, false}, {}},
     };
     for (const Case& c : cases) {
-        RaceDataStore store = storeOnDays({"2010/05/02(日)", "2010/05/02(日)", "2010/05/02(日)"});
+        RaceDataStore store = storeOnDays({"2010/05/02", "2010/05/02", "2010/05/02"});
         Asked asked;
         PrCsvDay day(store, "", answering(CsvAnswer::Yes, asked));
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(day.addRace(race(i, c.withPR[i]))) << c.what << " race " << i;
@@ -94,7 +94,7 @@ TEST(PrCsvDay, RacesWithoutPRAverageAreSkippedWithoutEndingTheDay) {
 
 TEST(PrCsvDay, AsksOnceWhenTheDayIsInTheFileAlready) {
     const std::string old = "2010/05/02,x,01,35.00,1.50\r\n";
-    RaceDataStore store = storeOnDays({"2010/05/02(日)", "2010/05/02(日)"});
+    RaceDataStore store = storeOnDays({"2010/05/02", "2010/05/02"});
 
     Asked yes;
     PrCsvDay again(store, old, answering(CsvAnswer::Yes, yes));
@@ -102,7 +102,7 @@ TEST(PrCsvDay, AsksOnceWhenTheDayIsInTheFileAlready) {
     EXPECT_TRUE(again.addRace(race(1, true)));
     EXPECT_EQ(again.lines().size(), 2u);
     ASSERT_EQ(yes.questions, std::vector<CsvQuestion>{CsvQuestion::AppendDuplicateDay});
-    EXPECT_EQ(toUtf8(yes.messages[0]), "2010/05/02 のデータはすでに存在するようですが、\r\n追加してもよろしいですか？");
+    EXPECT_EQ(yes.messages[0], "2010/05/02 のデータはすでに存在するようですが、\r\n追加してもよろしいですか？");
 
     Asked abort;
     PrCsvDay stopped(store, old, answering(CsvAnswer::Abort, abort));
@@ -114,7 +114,7 @@ TEST(PrCsvDay, AsksOnceWhenTheDayIsInTheFileAlready) {
 
 TEST(PrCsvDay, OtherDaysAndUndatedLinesRaiseNoQuestion) {
     const std::string old = "note\r\n\r\n2010/05/01,x,01,35.00,1.50\r\nlast line";
-    RaceDataStore store = storeOnDays({"2010/05/02(日)"});
+    RaceDataStore store = storeOnDays({"2010/05/02"});
     Asked asked;
     PrCsvDay day(store, old, answering(CsvAnswer::Abort, asked));
     EXPECT_TRUE(day.addRace(race(0, true)));
@@ -124,7 +124,7 @@ TEST(PrCsvDay, OtherDaysAndUndatedLinesRaiseNoQuestion) {
 }
 
 TEST(PrCsvDay, UnreadableRaceDateIsAConversionError) {
-    RaceDataStore store = storeOnDays({"2010/05/02(日)", "2010/13/02(日)"});
+    RaceDataStore store = storeOnDays({"2010/05/02", "2010/13/02"});
     Asked asked;
     PrCsvDay day(store, "", answering(CsvAnswer::Yes, asked));
     EXPECT_TRUE(day.addRace(race(0, true)));
@@ -157,7 +157,7 @@ TEST(AppendCsvLines, KeepsOldBytesAndEndsEveryNewLineInCrLf) {
 }
 
 TEST(MissingCsvMessage, AsksToCreateTheFile) {
-    EXPECT_EQ(toUtf8(missingCsvMessage()),
+    EXPECT_EQ(missingCsvMessage(),
               "インストールフォルダに zv.csv がありません。\r\n\r\n新規に zv.csv を作成して書き込みますか？");
 }
 

@@ -19,7 +19,7 @@ RaceDataStore oneRaceStore(const char* racecourse, const char* raceNumber, const
     store.headerLines = {header.line()};
     RaceHeader& stored = store.headers.emplace_back();
     stored.record = decodeRaceHeader(Cp932View(header.line()));
-    stored.raceDateText = sj(dateText);
+    stored.dateText = dateText;
     return store;
 }
 
@@ -49,7 +49,7 @@ TEST(PrCsvLine, ListsRunnersAtTenOrMoreHighestFirstKeepingTableOrderOnTies) {
         {"no 3F average", {11}, "", "2.00", "2010/05/02,東京,11,,2.00,1"},
         {"3F average below one second", {0}, ".50", "1.00", "2010/05/02,東京,11,.50,1.00"},
     };
-    RaceDataStore store = oneRaceStore("04", "11", "2010/05/02(日)");
+    RaceDataStore store = oneRaceStore("04", "11", "2010/05/02");
     for (const Case& c : cases) {
         std::optional<std::string> line = prCsvLine(store, ratingsWith(c.combined, c.f3f, c.pr), kColRunner);
         ASSERT_TRUE(line) << c.what;
@@ -58,7 +58,7 @@ TEST(PrCsvLine, ListsRunnersAtTenOrMoreHighestFirstKeepingTableOrderOnTies) {
 }
 
 TEST(PrCsvLine, KeepsTheOrderTheGridSortLeftForEqualRatings) {
-    RaceDataStore store = oneRaceStore("04", "11", "2010/05/02(日)");
+    RaceDataStore store = oneRaceStore("04", "11", "2010/05/02");
     RaceRatings r = ratingsWith({12, 10, 12}, "35.00", "1.00");
     r.ranking[2].TR = 5;  // runner 3 above runner 1 when the grid is sorted on TR
     EXPECT_EQ(toUtf8(*prCsvLine(store, r, kColRunner)), "2010/05/02,東京,11,35.00,1.00,1,3,2");
@@ -66,19 +66,19 @@ TEST(PrCsvLine, KeepsTheOrderTheGridSortLeftForEqualRatings) {
 }
 
 TEST(PrCsvLine, RaceWithoutPRAverageGivesNoLine) {
-    RaceDataStore store = oneRaceStore("04", "11", "2010/05/02(日)");
+    RaceDataStore store = oneRaceStore("04", "11", "2010/05/02");
     EXPECT_FALSE(prCsvLine(store, ratingsWith({15, 12}, "35.00", ""), kColRunner));
 }
 
 TEST(PrCsvLine, LongRacecourseNamesStayWhole) {
-    RaceDataStore store = oneRaceStore("65", "03", "2010/05/02(日)");
+    RaceDataStore store = oneRaceStore("65", "03", "2010/05/02");
     EXPECT_EQ(toUtf8(*prCsvLine(store, ratingsWith({0}, "35.00", "1.00"), kColRunner)),
               "2010/05/02,ＵＡＥ,03,35.00,1.00");
 }
 
 TEST(RaceDay, ReadsTheDateTextStrictly) {
-    EXPECT_EQ(raceDay(oneRaceStore("04", "11", "2010/05/02(日)"), 0), (LocalDateTime{2010, 5, 2, 0}));
-    for (const char* bad : {"2010/  /02(日)", "2010/02/30(日)", "", "abcd/ef/gh"}) {
+    EXPECT_EQ(raceDay(oneRaceStore("04", "11", "2010/05/02"), 0), (LocalDateTime{2010, 5, 2, 0}));
+    for (const char* bad : {"2010/  /02", "2010/02/30", "", "abcd/ef/gh"}) {
         try {
             raceDay(oneRaceStore("04", "11", bad), 0);
             ADD_FAILURE() << bad << " accepted";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "data/error.h"
-#include "data/sjis.h"
 
 namespace zv {
 namespace {
@@ -98,11 +97,11 @@ TEST(BetLabels, ListThePicks) {
     };
     for (const Case& c : cases) {
         BetLabels labels = betLabels(c.marks, c.trifecta);
-        EXPECT_EQ(toUtf8(labels.winPlace), c.labels.winPlace) << c.what;
-        EXPECT_EQ(toUtf8(labels.pairs), c.labels.pairs) << c.what;
-        EXPECT_EQ(toUtf8(labels.trifectaFirst), c.labels.trifectaFirst) << c.what;
-        EXPECT_EQ(toUtf8(labels.trifectaSecond), c.labels.trifectaSecond) << c.what;
-        EXPECT_EQ(toUtf8(labels.trifectaThird), c.labels.trifectaThird) << c.what;
+        EXPECT_EQ(labels.winPlace, c.labels.winPlace) << c.what;
+        EXPECT_EQ(labels.pairs, c.labels.pairs) << c.what;
+        EXPECT_EQ(labels.trifectaFirst, c.labels.trifectaFirst) << c.what;
+        EXPECT_EQ(labels.trifectaSecond, c.labels.trifectaSecond) << c.what;
+        EXPECT_EQ(labels.trifectaThird, c.labels.trifectaThird) << c.what;
     }
 }
 
@@ -130,11 +129,11 @@ const char* const kRace8Text =
 TEST(BetWindow, WritesEveryBlockOfARaceBeforeNine) {
     BetWindowText window = betWindowText(resultWith(kExamplePicks, "08"));
     EXPECT_EQ(window.status, "TITLE2");
-    EXPECT_EQ(toUtf8(betWindowFileText(window)), kRace8Text);
+    EXPECT_EQ(betWindowFileText(window), kRace8Text);
 }
 
 TEST(BetWindow, AddsTheTrifectaBlockFromRaceNine) {
-    std::string text = toUtf8(betWindowFileText(betWindowText(resultWith(kExamplePicks, "09"))));
+    std::string text = betWindowFileText(betWindowText(resultWith(kExamplePicks, "09")));
     std::string trifecta =
         "\r\n"
         "\r\n"
@@ -151,11 +150,11 @@ TEST(BetWindow, AddsTheTrifectaBlockFromRaceNine) {
 TEST(BetWindow, SaysSoWhenThereAreNoLines) {
     BetWindowText window = betWindowText(resultWith({}, "11"));
     ASSERT_EQ(window.entries.size(), 1u);
-    EXPECT_EQ(toUtf8(betWindowFileText(window)), "このレースの買い目はありません");
+    EXPECT_EQ(betWindowFileText(window), "このレースの買い目はありません");
 }
 
 TEST(BetWindow, CountsOnlyTheLinesThatRemain) {
-    std::string text = toUtf8(betWindowFileText(betWindowText(resultWith({0, 2, 1, 0, 0, 0}, "11"))));
+    std::string text = betWindowFileText(betWindowText(resultWith({0, 2, 1, 0, 0, 0}, "11")));
     EXPECT_EQ(text,
               "[単勝] 計2点\r\n 2   1\r\n\r\n"
               "[複勝] 計2点\r\n 2   1\r\n\r\n"

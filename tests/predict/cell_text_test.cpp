@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/sjis.h"
 #include "predict/cell_builder.h"
 #include "predict/cell_markup.h"
 
@@ -25,8 +24,8 @@ const MarkupCase kMarkupCases[] = {
      "<BR><P ALIGN=\"center\">7</P>"},
     {"the name cell: small sex and age, the link, the rate on the right",
      [](CellBuilder& c) {
-         c.small() << sj("牡3歳");
-         c.line().link(4) << sj("テストホース");
+         c.small() << "牡3歳";
+         c.line().link(4) << "テストホース";
          c.line(LineAlignment::Right).small() << "4.5";
      },
      "<font size=\"8\">牡3歳</font><BR><A HREF=\"4\">テストホース</A><BR><P ALIGN=\"right\"><font "
@@ -40,7 +39,8 @@ const MarkupCase kMarkupCases[] = {
     {"bold runs between plain ones on a past race's last line",
      [](CellBuilder& c) {
          c << "a";
-         c.line().bold() << " 1" << sj("着");
+         c.line().bold() << " 1"
+                         << "着";
          c.plain() << " [";
          c.bold() << "TR:" << 3;
          c.plain() << ' ';
@@ -55,24 +55,24 @@ TEST(CellMarkup, WritesEachCellShapeAsTheGridMarkup) {
     for (const MarkupCase& c : kMarkupCases) {
         CellBuilder builder;
         c.build(builder);
-        EXPECT_EQ(toUtf8(cellMarkup(builder.cell())), c.markup) << c.what;
+        EXPECT_EQ(cellMarkup(builder.cell()), c.markup) << c.what;
     }
 }
 
 TEST(CellBuilder, KeepsLinesRunsAndStyles) {
     CellBuilder builder;
-    builder.small() << sj("牝4歳");
-    builder.line().link(12) << sj("名馬");
+    builder.small() << "牝4歳";
+    builder.line().link(12) << "名馬";
     builder.line(LineAlignment::Right).bold() << "9";
     const CellText cell = builder.cell();
     ASSERT_EQ(cell.lines().size(), 3u);
     EXPECT_EQ(cell.lines()[2].alignment, LineAlignment::Right);
     ASSERT_EQ(cell.runs(1).size(), 1u);
     EXPECT_EQ(cell.runs(1)[0].style, (RunStyle{.link = 12}));
-    EXPECT_EQ(toUtf8(std::string(cell.text(cell.runs(1)[0]))), "名馬");
+    EXPECT_EQ(std::string(cell.text(cell.runs(1)[0])), "名馬");
     EXPECT_TRUE(cell.runs(0)[0].style.small);
     EXPECT_TRUE(cell.runs(2)[0].style.bold);
-    EXPECT_EQ(toUtf8(cell.shownText()), "牝4歳名馬9");
+    EXPECT_EQ(cell.shownText(), "牝4歳名馬9");
 }
 
 TEST(CellBuilder, JoinsRunsOfOneStyleAndDropsEmptyOnes) {

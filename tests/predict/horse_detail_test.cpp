@@ -26,17 +26,17 @@ void setCounters(RecordBuilder& b, int group, std::array<int, 4> counts) {
 // A horse with a full profile and two past races (groups 0 and 1); groups 2 to 4 are blank.
 RecordBuilder profileHorse() {
     RecordBuilder b(kHorseLineLength);
-    b.set(horse_line::horse_name, sj("テストホース"))
+    b.set(horse_line::horse_name, fromUtf8("テストホース"))
         .set(horse_line::coat_colour_code, "03")
         .set(horse_line::birthplace_code, "002")
         .set(horse_line::horse_marker_code, "01")
-        .set(horse_line::sire_name, sj("チチウマ"))
-        .set(horse_line::dam_name, sj("ハハウマ"))
-        .set(horse_line::dam_sire_name, sj("ハハチチ"))
-        .set(horse_line::dam_dam_name, sj("ハハハハ"))
-        .set(horse_line::owner_name, sj("馬主太郎"))
-        .set(horse_line::breeder_name, sj("牧場"))
-        .set(horse_line::trainer_name, sj("調教師"))
+        .set(horse_line::sire_name, fromUtf8("チチウマ"))
+        .set(horse_line::dam_name, fromUtf8("ハハウマ"))
+        .set(horse_line::dam_sire_name, fromUtf8("ハハチチ"))
+        .set(horse_line::dam_dam_name, fromUtf8("ハハハハ"))
+        .set(horse_line::owner_name, fromUtf8("馬主太郎"))
+        .set(horse_line::breeder_name, fromUtf8("牧場"))
+        .set(horse_line::trainer_name, fromUtf8("調教師"))
         .set(horse_line::trainer_centre_code, "50")
         .setNumber(horse_line::main_prize, 12345678)
         .setNumber(horse_line::total_prize_part1, 20000000)
@@ -64,7 +64,7 @@ RecordBuilder profileHorse() {
     return b;
 }
 
-const std::string kSexAgeCoat = sj("牡4   鹿毛  ");
+const std::string kSexAgeCoat = "牡4   鹿毛  ";
 
 HorseDetail detailOf(const std::string& horseLine) {
     return buildHorseDetail(kSexAgeCoat, decodeHorseRecord(Cp932View(horseLine)));
@@ -101,7 +101,7 @@ TEST(HorseDetail, FieldsShowTheProfileAndRecord) {
         {F::DirtTo1000m, "  2  0  0  0"},
         {F::RunningStyle, "逃1 先0 差2 追0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(toUtf8(d.text(c.field)), c.text) << detailField(c.field).name;
+    for (const Case& c : cases) EXPECT_EQ(d.text(c.field), c.text) << detailField(c.field).name;
 }
 
 TEST(HorseDetail, EveryFieldHasOneEnglishNameAndACaption) {
@@ -134,7 +134,7 @@ TEST(HorseDetail, PrizeMoneyIsShownInTenThousandYenAndSummedIn64Bits) {
     for (const Case& c : cases) {
         RecordBuilder b = profileHorse();
         b.setNumber(horse_line::total_prize_part1, c.part1).setNumber(horse_line::total_prize_part2, c.part2);
-        EXPECT_EQ(toUtf8(detailOf(b.line()).text(DetailField::TotalPrize)), c.total) << c.part1;
+        EXPECT_EQ(detailOf(b.line()).text(DetailField::TotalPrize), c.total) << c.part1;
     }
 }
 
@@ -163,19 +163,19 @@ TEST(HorseDetail, BadPrizeOrRunningStyleRaisesConversionErrorNamingTheField) {
 
 TEST(HorseDetail, GridHasHeadingsAndTheLastRaceAtTheBottom) {
     HorseDetail d = detailOf(profileHorse().line());
-    EXPECT_EQ(toUtf8(d.grid[0][1]), "開催日");
-    EXPECT_EQ(toUtf8(d.grid[0][13]), "体重　");
-    EXPECT_EQ(toUtf8(d.grid[0][16]), "1（2）着馬");
+    EXPECT_EQ(d.grid[0][1], "開催日");
+    EXPECT_EQ(d.grid[0][13], "体重　");
+    EXPECT_EQ(d.grid[0][16], "1（2）着馬");
     EXPECT_EQ(d.grid[0][0], "");
-    EXPECT_EQ(toUtf8(d.grid[1][0]), "5走前");
-    EXPECT_EQ(toUtf8(d.grid[5][0]), "1走前");
+    EXPECT_EQ(d.grid[1][0], "5走前");
+    EXPECT_EQ(d.grid[5][0], "1走前");
 
     const char* lastRace[] = {"1走前", "中山08/05/25", "      ", "500万",    "芝1600M良", "1.34.5",
                               "16頭",  " 3人",         " 2着",   "ヨコヤマ", "56.0",      "M35.2-34.8",
                               "③③②①",  "480k",         " 7番",   "0.3",      "ライバル"};
-    for (int c = 0; c < kDetailGridColumns; ++c) EXPECT_EQ(toUtf8(d.grid[5][c]), lastRace[c]) << "column " << c;
-    EXPECT_EQ(toUtf8(d.grid[4][1]), "東京08/05/25");
-    EXPECT_EQ(toUtf8(d.grid[4][3]), "G1");
+    for (int c = 0; c < kDetailGridColumns; ++c) EXPECT_EQ(d.grid[5][c], lastRace[c]) << "column " << c;
+    EXPECT_EQ(d.grid[4][1], "東京08/05/25");
+    EXPECT_EQ(d.grid[4][3], "G1");
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c < kDetailGridColumns; ++c) EXPECT_EQ(d.grid[r][c], "") << r << "," << c;
     }
@@ -264,7 +264,7 @@ TEST(HorseDetail, PastRaceCellsAndRowStates) {
         RecordBuilder b = profileHorse();
         setPastRaceRecord(b, 0, c.race);
         HorseDetail d = detailOf(b.line());
-        EXPECT_EQ(toUtf8(d.grid[5][c.column]), c.cell) << c.what;
+        EXPECT_EQ(d.grid[5][c.column], c.cell) << c.what;
         EXPECT_EQ(d.rowState[5], c.state) << c.what;
     }
 }
@@ -277,7 +277,7 @@ TEST(HorseDetail, UnknownRacecourseLeavesTheRowEmpty) {
     HorseDetail d = detailOf(b.line());
     for (int c = 1; c < kDetailGridColumns; ++c) EXPECT_EQ(d.grid[4][c], "") << c;
     EXPECT_EQ(d.rowState[4], PastRowState::Central);
-    EXPECT_EQ(toUtf8(d.grid[4][0]), "2走前");
+    EXPECT_EQ(d.grid[4][0], "2走前");
 }
 
 TEST(HorseDetail, ShortHorseLineGivesEmptyTextsWithoutFailingOnLenientFields) {
@@ -287,7 +287,7 @@ TEST(HorseDetail, ShortHorseLineGivesEmptyTextsWithoutFailingOnLenientFields) {
         .setNumber(horse_line::total_prize_part2, 0);
     setCounters(b, horse_line::kGroupRunningStyle, {0, 0, 0, 0});
     HorseDetail d = detailOf(b.line());
-    EXPECT_EQ(toUtf8(d.text(DetailField::TotalPrize)), "0万円");
+    EXPECT_EQ(d.text(DetailField::TotalPrize), "0万円");
     EXPECT_EQ(d.text(DetailField::Sire), "");
     EXPECT_EQ(d.text(DetailField::DirtOver2200m), "  0  0  0  0");
     for (int r = 1; r < kDetailGridRows; ++r) EXPECT_EQ(d.grid[r][1], "");
@@ -324,12 +324,12 @@ TEST(HorseDetail, StoreRunnerIsFoundThroughTheRaceAndRejectedOutOfRange) {
     runner.set(runner_line::sex_code, "1").set(runner_line::age, "03");
     store.runnerLines = {runner.line(), runner.line(), runner.line()};
     RecordBuilder other = profileHorse();
-    other.set(horse_line::owner_name, sj("別の馬主"));
+    other.set(horse_line::owner_name, fromUtf8("別の馬主"));
     store.horseLines = {profileHorse().line(), profileHorse().line(), other.line()};
 
     HorseDetail d = buildHorseDetail(store, 1, 1);
-    EXPECT_EQ(toUtf8(d.text(DetailField::Owner)), "別の馬主");
-    EXPECT_EQ(toUtf8(d.text(DetailField::SexAgeCoat)), "牝3   鹿毛  ");
+    EXPECT_EQ(d.text(DetailField::Owner), "別の馬主");
+    EXPECT_EQ(d.text(DetailField::SexAgeCoat), "牝3   鹿毛  ");
     EXPECT_THROW(buildHorseDetail(store, 1, 2), Error);
     EXPECT_THROW(buildHorseDetail(store, 2, 0), Error);
     EXPECT_THROW(buildHorseDetail(store, 0, -1), Error);

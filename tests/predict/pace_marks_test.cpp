@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "data/sjis.h"
-
 namespace zv {
 namespace {
 
@@ -159,7 +157,7 @@ TEST(EstimatePace, SetsTheAveragesAndThePace) {
         PastColumns pastColumns(c.prs.size());
         for (size_t n = 0; n < c.prs.size(); ++n) pastColumns[n].PR = c.prs[n];
         PaceEstimate pace = estimatePace({}, pastColumns);
-        EXPECT_EQ(toUtf8(pace.prAverageText), c.prText) << c.what;
+        EXPECT_EQ(pace.prAverageText, c.prText) << c.what;
         EXPECT_EQ(pace.prAverageShown, c.shown) << c.what;
         EXPECT_EQ(pace.paceText, c.pace) << c.what;
         EXPECT_EQ(pace.paceImage, c.image) << c.what;
@@ -183,7 +181,7 @@ TEST(EstimatePace, AveragesTheEarlyTimesOfTheTableAsBuilt) {
         std::vector<F3FRow> table;
         for (int t : c.times) table.push_back({1, 0, t, 0});
         PaceEstimate pace = estimatePace(table, PastColumns(1));
-        EXPECT_EQ(toUtf8(pace.f3fAverageText), c.text);
+        EXPECT_EQ(pace.f3fAverageText, c.text);
         EXPECT_EQ(pace.f3fAverageShown, c.shown);
     }
 }

@@ -16,7 +16,7 @@ using fixture::PastRace;
 struct Predicted {
     Surface surface = Surface::Turf;
     int64_t distance = 1600;
-    std::string date = "2010/05/09" + sj("(日)");
+    std::string date = "2010/05/09(日)";
 };
 
 HorseRecord horse(const std::string& line) { return decodeHorseRecord(Cp932View(line)); }
@@ -30,7 +30,7 @@ PastRace pastRace() { return PastRace{}; }
 
 TEST(BuildPastColumn, ComposesTheCellTextOfAPastRace) {
     PastColumn b = build({pastRace()});
-    EXPECT_EQ(toUtf8(cellMarkup(b.pastText[0])), "東05.02 500万下<BR>芝16 35.2 　　②①<BR><B> 1着</B> ");
+    EXPECT_EQ(cellMarkup(b.pastText[0]), "東05.02 500万下<BR>芝16 35.2 　　②①<BR><B> 1着</B> ");
     EXPECT_EQ(b.pastSurface[0], Surface::Turf);
     EXPECT_EQ(b.pastDistance[0], 1600);
     EXPECT_EQ(b.pastF3F[0], 352);
@@ -140,7 +140,7 @@ TEST(BuildPastColumn, WritesTheFinishingText) {
     for (const Case& c : cases) {
         PastRace p = pastRace();
         p.finish = c.finish;
-        std::string text = toUtf8(cellMarkup(build({p}).pastText[0]));
+        std::string text = cellMarkup(build({p}).pastText[0]);
         EXPECT_TRUE(text.ends_with(c.ending)) << c.finish << ": " << text;
     }
 }
@@ -155,8 +155,8 @@ TEST(BuildPastColumn, NamesAFinishThatIsNoPlace) {
         PastRace p = pastRace();
         p.finish = finish;
         const CellText cell = build({p}).pastText[0];
-        EXPECT_TRUE(toUtf8(cellMarkup(cell)).ends_with(std::string("<BR>") + finish + "着 ")) << finish;
-        EXPECT_TRUE(toUtf8(cell.shownText()).ends_with(std::string(shown) + " ")) << finish;
+        EXPECT_TRUE(cellMarkup(cell).ends_with(std::string("<BR>") + finish + "着 ")) << finish;
+        EXPECT_TRUE(cell.shownText().ends_with(std::string(shown) + " ")) << finish;
     }
 }
 
@@ -177,12 +177,12 @@ TEST(BuildPastColumn, WritesTheClassText) {
         {"maiden", "04", "00003", " ", "      ", "東05.02 未勝利<BR>"},
         {"open with grade", "04", "00004", "0", "      ", "東05.02 G1 <BR>"},
         {"open without grade", "04", "00004", " ", "      ", "東05.02 <BR>"},
-        {"short name at a central course", "04", "00004", "0", sj("皐月賞"), "東05.02 皐月賞G1 <BR>"},
-        {"short name elsewhere", "10", "00004", "0", sj("皐月賞"), "大05.02 皐月賞<BR>"},
-        {"chukyo is 名", "02", "16000", " ", sj("中日賞"), "名05.02 中日賞1600<BR>"},
-        {"名古 is not chukyo", "34", "16000", " ", sj("中日賞"), "名05.02 中日賞<BR>"},
-        {"中(地) is not a central course", "40", "00004", "0", sj("皐月賞"), "中05.02 皐月賞<BR>"},
-        {"新(地) is not niigata", "41", "00003", " ", sj("新潟賞"), "新05.02 新潟賞<BR>"},
+        {"short name at a central course", "04", "00004", "0", fromUtf8("皐月賞"), "東05.02 皐月賞G1 <BR>"},
+        {"short name elsewhere", "10", "00004", "0", fromUtf8("皐月賞"), "大05.02 皐月賞<BR>"},
+        {"chukyo is 名", "02", "16000", " ", fromUtf8("中日賞"), "名05.02 中日賞1600<BR>"},
+        {"名古 is not chukyo", "34", "16000", " ", fromUtf8("中日賞"), "名05.02 中日賞<BR>"},
+        {"中(地) is not a central course", "40", "00004", "0", fromUtf8("皐月賞"), "中05.02 皐月賞<BR>"},
+        {"新(地) is not niigata", "41", "00003", " ", fromUtf8("新潟賞"), "新05.02 新潟賞<BR>"},
     };
     for (const Case& c : cases) {
         PastRace p = pastRace();
@@ -190,7 +190,7 @@ TEST(BuildPastColumn, WritesTheClassText) {
         p.classCode = c.classCode;
         p.grade = c.grade;
         p.shortName = c.shortName;
-        std::string text = toUtf8(cellMarkup(build({p}).pastText[0]));
+        std::string text = cellMarkup(build({p}).pastText[0]);
         EXPECT_TRUE(text.starts_with(c.start)) << c.what << ": " << text;
     }
 }
@@ -199,8 +199,7 @@ TEST(BuildPastColumn, ShowsAMissingEarlyTimeAsDashes) {
     PastRace p = pastRace();
     p.first3f = "000";
     PastColumn b = build({p});
-    EXPECT_NE(toUtf8(cellMarkup(b.pastText[0])).find("芝16 --.- "), std::string::npos)
-        << toUtf8(cellMarkup(b.pastText[0]));
+    EXPECT_NE(cellMarkup(b.pastText[0]).find("芝16 --.- "), std::string::npos) << cellMarkup(b.pastText[0]);
     EXPECT_FALSE(b.pastValid[0]);
 }
 
@@ -238,7 +237,7 @@ TEST(BuildPastColumn, RejectsDatesThatDoNotExist) {
         PastRace p = pastRace();
         p.date = c.pastDate;
         try {
-            build({p}, {Surface::Turf, 1600, c.raceDate + sj("(日)")});
+            build({p}, {Surface::Turf, 1600, c.raceDate + "(日)"});
             ADD_FAILURE() << c.what << ": no error";
         } catch (const Error& e) {
             EXPECT_EQ(e.kind(), ErrorKind::Conversion) << c.what;
@@ -248,7 +247,7 @@ TEST(BuildPastColumn, RejectsDatesThatDoNotExist) {
 
 TEST(BuildPastColumn, RejectsAHorseLineTooShortToHoldThePastDates) {
     std::string line = fixture::horseLine("SHORT", {}).substr(0, 1200);
-    EXPECT_THROW(buildPastColumn(horse(line), {Surface::Turf, 1600, "2010/05/09" + sj("(日)"), fixture::kNow}), Error);
+    EXPECT_THROW(buildPastColumn(horse(line), {Surface::Turf, 1600, "2010/05/09(日)", fixture::kNow}), Error);
 }
 
 }  // namespace

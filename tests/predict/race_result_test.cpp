@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "data/error.h"
-#include "data/sjis.h"
 #include "predict/cell_markup.h"
 #include "predict/grid_sort.h"
 #include "predict/horse_note_cells.h"
@@ -62,7 +61,7 @@ protected:
     RaceDataStore store = fixture::storeOf({fourRunners(), withoutRates()});
     RaceResult compute(int race, int sortColumn = 1) { return computeRace(store, race, sortColumn, fixture::kNow); }
     static std::string text(const RaceResult& r, int runner, int column) {
-        return toUtf8(cellMarkup(r.cells[runner][column].text));
+        return cellMarkup(r.cells[runner][column].text);
     }
 };
 
@@ -70,18 +69,18 @@ TEST_F(RaceResultTest, ComputesTheHeader) {
     RaceResult r = compute(0);
     EXPECT_EQ(r.runnerCount, 4);
     EXPECT_EQ(r.titleLine1, "TITLE1 R11");
-    EXPECT_EQ(toUtf8(r.f3fAverage.text), "前半3Fタイム平均：34.84");
+    EXPECT_EQ(r.f3fAverage.text, "前半3Fタイム平均：34.84");
     EXPECT_TRUE(r.f3fAverage.shown);
-    EXPECT_EQ(toUtf8(r.prAverage.text), "PR平均：1.50");
+    EXPECT_EQ(r.prAverage.text, "PR平均：1.50");
     EXPECT_TRUE(r.prAverage.shown);
     EXPECT_TRUE(r.pace.shown);
     EXPECT_EQ(r.paceText, "M");
     EXPECT_EQ(r.paceImage, kPaceImageM);
     // Runner 4 is laid off, so only three picks remain.
     EXPECT_EQ(r.markedRunners, (std::array<int, kMarks>{1, 3, 2, 0, 0, 0}));
-    EXPECT_EQ(toUtf8(r.labels.winPlace), " 1, 3, 2");
-    EXPECT_EQ(toUtf8(r.labels.pairs), " 1→ 3, 2   3→ 2");
-    EXPECT_EQ(toUtf8(r.labels.trifectaSecond), " 1, 3, 2");
+    EXPECT_EQ(r.labels.winPlace, " 1, 3, 2");
+    EXPECT_EQ(r.labels.pairs, " 1→ 3, 2   3→ 2");
+    EXPECT_EQ(r.labels.trifectaSecond, " 1, 3, 2");
     EXPECT_EQ(r.betKeys[0], "010000");
     EXPECT_EQ(r.betKeys[6],
               "0103"
@@ -102,7 +101,7 @@ TEST_F(RaceResultTest, FillsTheRatings) {
     }
     EXPECT_EQ(r.pastColumns[0].rate, 45);
     EXPECT_EQ(r.pastColumns[0].name, "FIRST");
-    EXPECT_EQ(toUtf8(r.sexAgeCoat[0]), "牡4   鹿毛  ");
+    EXPECT_EQ(r.sexAgeCoat[0], "牡4   鹿毛  ");
     ASSERT_EQ(r.ranking.size(), 4u);
     EXPECT_EQ(r.ranking[2].runner, 3);
     EXPECT_EQ(r.ranking[2].both, 1);

@@ -22,7 +22,7 @@ std::tm at(int year, int month, int day, int hour, int minute, int second) {
 
 TEST(BillingLog, LineLayout) {
     EXPECT_EQ(billingLine(at(2026, 4, 5, 7, 3, 9), "hb0405.lzh", "1050円", "user01").bytes(),
-              sj("2026/04/05 07:03:09    hb0405.lzh    1050円    user01@BIGLOBE\r\n"));
+              fromUtf8("2026/04/05 07:03:09    hb0405.lzh    1050円    user01@BIGLOBE\r\n"));
     EXPECT_EQ(billingLine(at(1999, 12, 31, 23, 59, 58), "a", "1", "").bytes(),
               "1999/12/31 23:59:58    a    1    @BIGLOBE\r\n");
 }

@@ -124,7 +124,7 @@ TEST(GatherFileNames, WalksSubFoldersAndSkipsFolderNames) {
 }
 
 TEST(Membership, FromLoginText) {
-    const std::string memberPage = sj("<html>このページにはフレームが使用されていますが、</html>\r\n");
+    const std::string memberPage = fromUtf8("<html>このページにはフレームが使用されていますが、</html>\r\n");
     struct Case {
         std::string text;
         std::optional<Membership> who;
@@ -150,8 +150,8 @@ TEST(MemberLabel, UserIdComesBackFromTheLabel) {
     const Case cases[] = {
         {"user01", "user01"},
         {"", ""},
-        {sj("ぱは"), "ぱ"},       // cut at the first は
-        {"\x83\x82\xCD", "モﾍ"},  // 0x82 0xCD inside other characters is no は
+        {fromUtf8("ぱは"), "ぱ"},  // cut at the first は
+        {"\x83\x82\xCD", "モﾍ"},   // 0x82 0xCD inside other characters is no は
     };
     for (const Case& c : cases) {
         EXPECT_EQ(userIdFromMemberLabel(memberLabel(Cp932View(c.id), Membership::Guest)), c.back);

@@ -139,8 +139,9 @@ TEST_F(CliService, DownloadBuysLogsAndLoads) {
     EXPECT_NE(r.err.find("チェックされたファイルの合計金額は1680円(税込)になります。"), std::string::npos);
     EXPECT_NE(r.err.find("hb0412.lzhをダウンロード中..."), std::string::npos);
     std::string log = fixture::readFile(data() / kBillingLogName);
-    EXPECT_NE(log.find(sj("    hb0412.lzh    840円    member-id@BIGLOBE\r\n")), std::string::npos);
-    EXPECT_TRUE(log.ends_with(sj("    hb0411.lzh    840円    member-id@BIGLOBE\r\n"))) << "the top row comes last";
+    EXPECT_NE(log.find(fromUtf8("    hb0412.lzh    840円    member-id@BIGLOBE\r\n")), std::string::npos);
+    EXPECT_TRUE(log.ends_with(fromUtf8("    hb0411.lzh    840円    member-id@BIGLOBE\r\n")))
+        << "the top row comes last";
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2);
     EXPECT_TRUE(std::filesystem::exists(data() / kHeaderFile));
     EXPECT_EQ(fixture::readFile(download() / "hb0412.lzh"), dataSetArchive());

@@ -38,7 +38,7 @@ TEST(CredentialCipher, StoredFormHasTheKnownLengthAndValue) {
 }
 
 TEST(CredentialCipher, RoundTripsEveryLengthAndShiftJisBytes) {
-    std::vector<std::string> passwords = {sj("パスワード"), std::string("\x00\x01\xff", 3)};
+    std::vector<std::string> passwords = {fromUtf8("パスワード"), std::string("\x00\x01\xff", 3)};
     for (int n = 1; n <= 40; ++n)
         passwords.push_back(std::string(static_cast<size_t>(n), static_cast<char>('0' + n % 10)));
     for (const std::string& p : passwords) {

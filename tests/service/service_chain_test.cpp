@@ -264,8 +264,8 @@ TEST_F(ServiceChain, PurchaseOfTwoArchivesWithOneRetry) {
     EXPECT_EQ(fixture::readFile(places().downloadFolder / "hb0411.lzh"), archive("hb0411.lzh"));
     EXPECT_EQ(rowNames(*c), std::vector<std::string>{"hb0412.lzh"});
     EXPECT_EQ(fixture::readFile(data_.path() / kBillingLogName),
-              sj("2026/04/12 09:30:00    hs0411.lzh    158円    member-id@BIGLOBE\r\n"
-                 "2026/04/12 09:30:00    hb0411.lzh    840円    member-id@BIGLOBE\r\n"));
+              fromUtf8("2026/04/12 09:30:00    hs0411.lzh    158円    member-id@BIGLOBE\r\n"
+                       "2026/04/12 09:30:00    hb0411.lzh    840円    member-id@BIGLOBE\r\n"));
     EXPECT_TRUE(ui_.notices.empty());
 }
 
@@ -307,7 +307,7 @@ TEST_F(ServiceChain, PurchaseStopsWhenAnArchiveCannotBeFetched) {
         EXPECT_EQ(rowNames(*catalogue), (std::vector<std::string>{"hb0410.lzh", "hb0411.lzh", "hb0412.lzh"})) << c.why;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(download.path() / "BVO"), {}), 1) << c.why;
         EXPECT_EQ(fixture::readFile(data.path() / kBillingLogName),
-                  sj("2026/04/12 09:30:00    hs0411.lzh    158円    member-id@BIGLOBE\r\n"))
+                  fromUtf8("2026/04/12 09:30:00    hs0411.lzh    158円    member-id@BIGLOBE\r\n"))
             << c.why;
         service_.putFile("/member/all/hb0411.lzh", archive("hb0411.lzh"));
     }

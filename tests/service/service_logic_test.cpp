@@ -29,7 +29,8 @@ const std::string kLoginUrl = "https://login.test/login";
 const std::string kArchiveUrl = "https://dl.test/member/all/hb0411.lzh";
 
 std::string memberPage() {
-    return sj("<html>このページにはフレームが使用されていますが、お使いのブラウザではサポートされていません。</html>");
+    return fromUtf8(
+        "<html>このページにはフレームが使用されていますが、お使いのブラウザではサポートされていません。</html>");
 }
 
 struct Said {
@@ -184,7 +185,7 @@ TEST_F(ServiceLogic, PurchaseRetriesThenBillsAndKeepsTheArchive) {
     EXPECT_EQ(transport_.requestsFor(kArchiveUrl), 3u);
     EXPECT_EQ(pauses_, (std::vector<int>{1000, 1000}));
     EXPECT_EQ(fixture::readFile(*outcome), archive());
-    EXPECT_EQ(billingLog(), sj("2026/01/01 12:00:00    hb0411.lzh    840円    member-id@BIGLOBE\r\n"));
+    EXPECT_EQ(billingLog(), fromUtf8("2026/01/01 12:00:00    hb0411.lzh    840円    member-id@BIGLOBE\r\n"));
 }
 
 TEST_F(ServiceLogic, FailedDownloadsAskAndSayWhy) {

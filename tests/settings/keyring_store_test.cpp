@@ -18,7 +18,7 @@ namespace {
 // The settings file as today's program leaves it after a login and with a proxy set.
 QByteArray olderRunsFile() {
     return QByteArray("[Data]\nProvider=0\nUserID=member-id\nPassword=") +
-           QByteArray::fromStdString(encipherPassword(sj("会員pw"))) +
+           QByteArray::fromStdString(encipherPassword(fromUtf8("会員pw"))) +
            "\n[frmOption]\ngProxyPort=8080\ngProxyServer=proxy.example\ngProxyUserID=proxy-user\n"
            "gProxyPassword=proxy pw\n";
 }
@@ -144,7 +144,8 @@ TEST_F(NoSessionBus, PasswordsStayInTheFileAsTodayAndSaySo) {
     }
     // In today's forms: the service password enciphered, the proxy password as typed.
     const QSettings raw(path(), QSettings::IniFormat);
-    EXPECT_EQ(raw.value(QStringLiteral("Data/Password")).toString().toStdString(), encipherPassword(sj("会員pw")));
+    EXPECT_EQ(raw.value(QStringLiteral("Data/Password")).toString().toStdString(),
+              encipherPassword(fromUtf8("会員pw")));
     EXPECT_EQ(raw.value(QStringLiteral("frmOption/gProxyPassword")).toString(), QStringLiteral("proxy pw"));
 
     // With nothing in the file the password would still be kept there.

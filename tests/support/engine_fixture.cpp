@@ -3,7 +3,6 @@
 #include "data/race_header.h"
 #include "data/record_builder.h"
 #include "data/records.h"
-#include "data/sjis.h"
 
 namespace zv::fixture {
 
@@ -65,7 +64,8 @@ RaceDataStore storeOf(const std::vector<Race>& races) {
             .set(header_line::distance, race.distance);
         store.headerLines.push_back(header.line());
         RaceHeader& raceHeader = store.headers.emplace_back(raceHeaderTexts(header.line()));
-        raceHeader.raceDateText = race.date + sj("(日)");
+        raceHeader.dateText = race.date;
+        raceHeader.raceDateText = race.date + "(日)";
         raceHeader.raceNumberText = race.raceNumber;
         raceHeader.titleLine1 = "TITLE1 R" + race.raceNumber;
         raceHeader.titleLine2 = "TITLE2 R" + race.raceNumber;

@@ -42,7 +42,7 @@ inline void setPastRaceRecord(RecordBuilder& b, int group, const PastRaceRecord&
         .setPast(horse_line::past_race_date, group, p.date)
         .setPast(horse_line::past_jump_flag, group, p.jump)
         .setPast(horse_line::past_turf_flag, group, p.turf)
-        .setPast(horse_line::past_race_short_name, group, sj(p.shortName))
+        .setPast(horse_line::past_race_short_name, group, fromUtf8(p.shortName))
         .setPast(horse_line::past_race_class_code, group, p.classCode)
         .setPast(horse_line::past_grade_code, group, p.grade)
         .setPast(horse_line::past_distance, group, p.distance)
@@ -63,8 +63,8 @@ inline void setPastRaceRecord(RecordBuilder& b, int group, const PastRaceRecord&
         .setPast(horse_line::past_corner4, group, p.corners[3])
         .setPast(horse_line::past_body_weight, group, p.bodyWeight)
         .setPast(horse_line::past_horse_number, group, p.horseNumber)
-        .setPast(horse_line::past_jockey_name, group, sj(p.jockey))
-        .setPast(horse_line::past_opponent_name, group, sj(p.opponent));
+        .setPast(horse_line::past_jockey_name, group, fromUtf8(p.jockey))
+        .setPast(horse_line::past_opponent_name, group, fromUtf8(p.opponent));
 }
 
 }  // namespace zv::fixture

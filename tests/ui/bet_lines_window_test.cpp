@@ -35,8 +35,8 @@ void BetWindowTest::proposedNameIsCutOnCharacterBoundaries_data() {
 void BetWindowTest::proposedNameIsCutOnCharacterBoundaries() {
     QFETCH(QString, status);
     QFETCH(QString, expected);
-    const std::string name = ui::proposedBetTextFileName(fromUtf8(status.toStdString()));
-    QCOMPARE(QString::fromStdString(toUtf8(name)), expected);
+    const std::string name = ui::proposedBetTextFileName(status.toStdString());
+    QCOMPARE(QString::fromStdString(name), expected);
 }
 
 void BetWindowTest::savedTextIsCp932WithCrLfBetweenLines() {
@@ -53,7 +53,7 @@ void BetWindowTest::savedTextIsCp932WithCrLfBetweenLines() {
     std::ifstream in(std::filesystem::path(dir.filePath(proposed).toStdString()), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    QCOMPARE(bytes.str(), sj("単勝 05\r\n\r\n馬連 05-12"));
+    QCOMPARE(bytes.str(), fromUtf8("単勝 05\r\n\r\n馬連 05-12"));
 }
 
 void BetWindowTest::unwritableFileLeavesNothingBehind() {

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "data/sjis.h"
 #include "predict/cell_builder.h"
 #include "ui/cell_painter.h"
 
@@ -38,7 +37,7 @@ void CellPainterTest::runsKeepTheirStyle() {
     builder << "[";
     builder.bold() << "TR:10";
     builder.line().small() << "x";
-    builder.link(12) << sj("名");
+    builder.link(12) << "名";
     const std::vector<PaintLine> lines = paintLines(builder.cell());
     QCOMPARE(lines.size(), size_t(2));
     QCOMPARE(lines[0].runs.size(), size_t(2));
@@ -62,7 +61,7 @@ void CellPainterTest::textIsShownAsItStands_data() {
 void CellPainterTest::textIsShownAsItStands() {
     QFETCH(QString, text);
     CellBuilder builder;
-    builder << sj(text.toStdString());
+    builder << text.toStdString();
     const std::vector<PaintLine> lines = paintLines(builder.cell());
     QCOMPARE(lines.size(), size_t(1));
     QCOMPARE(lines[0].runs.size(), size_t(1));
@@ -87,7 +86,8 @@ void CellPainterTest::aLinkIsFoundUnderItsText() {
 void CellPainterTest::aFinishThatIsNoPlaceIsPaintedByItsName() {
     CellBuilder builder;
     builder << "x";
-    builder.line().incident(33) << "33" << sj("着");
+    builder.line().incident(33) << "33"
+                                << "着";
     const std::vector<PaintLine> lines = paintLines(builder.cell());
     QCOMPARE(lines.size(), size_t(2));
     QCOMPARE(lines[1].runs[0].text, QStringLiteral("中止"));
@@ -95,8 +95,8 @@ void CellPainterTest::aFinishThatIsNoPlaceIsPaintedByItsName() {
 
 void CellPainterTest::theRoomOfACellIsItsWidestLineAndEveryLinesHeight() {
     CellBuilder builder;
-    builder.small() << sj("牡3歳");
-    builder.line().link(7) << sj("サウンドレオン");
+    builder.small() << "牡3歳";
+    builder.line().link(7) << "サウンドレオン";
     builder.line(LineAlignment::Right).bold() << "64.8";
     const std::vector<PaintLine> lines = paintLines(builder.cell());
     const QFont font(QStringLiteral("IPAGothic"), 9);

@@ -24,7 +24,7 @@ using fixture::PastRaceRecord;
 
 std::string horseWith(const PastRaceRecord& p) {
     RecordBuilder b(kHorseLineLength);
-    b.set(horse_line::horse_name, sj("テストホース"))
+    b.set(horse_line::horse_name, fromUtf8("テストホース"))
         .setNumber(horse_line::main_prize, 0)
         .setNumber(horse_line::total_prize_part1, 0);
     b.setNumber(horse_line::total_prize_part2, 0);
@@ -34,7 +34,7 @@ std::string horseWith(const PastRaceRecord& p) {
 }
 
 HorseDetail detailOf(const PastRaceRecord& race) {
-    return buildHorseDetail(sj("セン10  黒鹿毛"), decodeHorseRecord(Cp932View(horseWith(race))));
+    return buildHorseDetail("セン10  黒鹿毛", decodeHorseRecord(Cp932View(horseWith(race))));
 }
 
 QList<int> columnWidths(QTableWidget* grid) {

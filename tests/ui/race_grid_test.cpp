@@ -3,7 +3,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "data/sjis.h"
 #include "predict/cell_builder.h"
 #include "ui/grid_roles.h"
 #include "ui/race_grid_metrics.h"
@@ -39,8 +38,8 @@ RaceResult threeRunners() {
         row[kColFrame].text = (CellBuilder().line(LineAlignment::Centre) << runner).cell();
         row[kColRunner].text = row[kColFrame].text;
         CellBuilder name;
-        name.small() << sj("牡3歳");
-        name.line().link(runner) << sj("ウマ") << runner;
+        name.small() << "牡3歳";
+        name.line().link(runner) << "ウマ" << runner;
         name.line(LineAlignment::Right).small() << "4.5";
         row[kColName].text = name.cell();
         for (GridCell& cell : row) cell.fg = 0x000000;

@@ -39,7 +39,6 @@
 #include "app/japanese_ui.h"
 #include "app/login_window.h"
 #include "app/report_card_command.h"
-#include "data/sjis.h"
 #include "demo/demo_season.h"
 #include "main_window_fixture.h"
 #include "predict/bet_lines.h"
@@ -230,7 +229,7 @@ void shootLibraryWindows(zv::app::MainWindow& window, MainWindowFixture& fixture
 
     window.actions().findHorse->trigger();
     zv::ui::HorseSearchWindow* search = window.libraryWindows().horseSearch();
-    const QString name = QString::fromStdString(zv::toUtf8(window.session().result()->pastColumns[2].name));
+    const QString name = QString::fromStdString(window.session().result()->pastColumns[2].name);
     search->nameBox()->setText(name.left(3));
     search->search();
     settle();

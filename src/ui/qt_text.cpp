@@ -1,4 +1,4 @@
-#include "cp932_text.h"
+#include "qt_text.h"
 
 #include <QFile>
 
@@ -6,7 +6,7 @@
 
 namespace zv::ui {
 
-QString fromCp932(std::string_view cp932) { return QString::fromStdString(toUtf8(cp932)); }
+QString qString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 std::string toCp932(const QString& text) { return fromUtf8(text.toStdString()); }
 

@@ -1,5 +1,5 @@
-// The one edge between the core's CP932 texts and Qt's QString, and between QString file names
-// and std::filesystem paths.
+// The one edge between the core's texts (UTF-8) and Qt's QString, where a text leaves as CP932
+// (a saved file, a service request), and between QString file names and std::filesystem paths.
 #pragma once
 
 #include <QString>
@@ -10,10 +10,10 @@
 
 namespace zv::ui {
 
-// CP932 bytes as a QString; bytes that are not CP932 show as U+FFFD.
-QString fromCp932(std::string_view cp932);
+// A UTF-8 text as a QString.
+QString qString(std::string_view utf8);
 
-// A text that came from CP932 back to CP932 (a character CP932 cannot hold becomes "?").
+// A text that leaves as CP932 (a character CP932 cannot hold becomes "?").
 std::string toCp932(const QString& text);
 
 // What the user typed, as CP932; empty when it holds a character CP932 cannot hold.
