@@ -130,25 +130,35 @@ const Tables& tables() {
 
 std::optional<std::string> tableToUtf8(std::string_view cp932, bool* roundTrips) {
     const Tables& t = tables();
+    // A field's text converts in a buffer on the stack, which every character fills by three
+    // bytes and moves on by its length: no growth check per byte, one allocation at the end.
+    constexpr size_t kShort = 128;
+    char shortBuffer[kShort * 3];
+    std::string longBuffer;
+    char* begin = shortBuffer;
+    if (cp932.size() > kShort) {
+        longBuffer.resize(cp932.size() * 3);
+        begin = longBuffer.data();
+    }
+    char* out = begin;
+    auto put = [&](PackedUtf8 packed) {
+        out[0] = static_cast<char>(packed & 0xFF);
+        out[1] = static_cast<char>((packed >> 8) & 0xFF);
+        out[2] = static_cast<char>((packed >> 16) & 0xFF);
+        out += packed >> 24;
+    };
     bool back = true;
-    std::string out;
-    out.reserve(cp932.size() * 3 / 2);
     for (size_t i = 0; i < cp932.size(); ++i) {
-        if (t.asciiAsIs) {
-            size_t end = i;
-            while (end < cp932.size() && static_cast<unsigned char>(cp932[end]) < 0x80) ++end;
-            out.append(cp932.substr(i, end - i));
-            i = end;
-            if (i == cp932.size()) break;
-        }
         const auto b = static_cast<unsigned char>(cp932[i]);
-        if (t.single[b] != 0) {
-            appendPacked(out, t.single[b]);
+        if (b < 0x80 && t.asciiAsIs) {
+            *out++ = static_cast<char>(b);
+        } else if (t.single[b] != 0) {
+            put(t.single[b]);
             back = back && t.singleBack[b];
         } else if (t.lead[b] && i + 1 < cp932.size()) {
             const size_t at = size_t{b} * 256 + static_cast<unsigned char>(cp932[i + 1]);
             if (t.pairs[at] == 0) return std::nullopt;
-            appendPacked(out, t.pairs[at]);
+            put(t.pairs[at]);
             back = back && t.pairsBack[at];
             ++i;
         } else {
@@ -156,7 +166,7 @@ std::optional<std::string> tableToUtf8(std::string_view cp932, bool* roundTrips)
         }
     }
     if (roundTrips) *roundTrips = back;
-    return out;
+    return std::string(begin, static_cast<size_t>(out - begin));
 }
 
 std::optional<std::string> tableFromUtf8(std::string_view utf8) {
