@@ -22,13 +22,50 @@ constexpr int kRankRows = 6;  // 1位 .. 5位, 6位以下
 constexpr int kIndexBands = 10;
 constexpr int kPopularityRows = 5;
 
-std::string pendingKey(std::string_view date, std::string_view course, int number, std::string_view name) {
+void appendHorseNumber(std::string& key, int number) {
     char digits[4];
     std::snprintf(digits, sizeof digits, "%02d", number % 100);
+    key += digits;
+}
+
+// date (8) + racecourse code (2) + horse number (2) + name, the date and code as their fields hold them.
+std::string pendingKey(std::string_view date, std::string_view course, int number, std::string_view name) {
     std::string key;
     key.reserve(12 + name.size());
-    key.append(date).append(course).append(digits).append(name);
+    key.append(date).append(course);
+    appendHorseNumber(key, number);
+    key.append(name);
     return key;
+}
+
+// Appends a well-formed value as width digits, zero-filled, as its field holds it.
+void appendDigits(std::string& key, int64_t number, int width) {
+    char digits[20];
+    for (int i = width - 1; i >= 0; --i, number /= 10) digits[i] = static_cast<char>('0' + number % 10);
+    key.append(digits, static_cast<size_t>(width));
+}
+
+// The pending key of a past race of horse h, as pendingKey makes it from the fields' bytes: a
+// well-formed date or racecourse is written from its value, so that no field is encoded anew.
+// Nothing when the race is not before the day.
+bool pastRaceKey(std::string& key, const HorseRecord& h, const PastRace& p, int dayKey) {
+    key.clear();
+    if (p.raceDate.state == FieldState::Value) {
+        if (p.raceDate.number() >= dayKey) return false;
+        appendDigits(key, p.raceDate.number(), 8);
+    } else {
+        // A date that is not well-formed is read as it stands.
+        const Cp932 date = storedBytes(h, p.raceDate);
+        if (date.size() != 8 || toIntOrZero(date.bytes()) >= dayKey) return false;
+        key += date.bytes();
+    }
+    if (p.racecourse.state == FieldState::Value)
+        appendDigits(key, static_cast<int64_t>(p.racecourse.code), 2);
+    else
+        key += storedBytes(h, p.racecourse).bytes();
+    appendHorseNumber(key, static_cast<int>(p.horseNumber.value));
+    key += h.horseName.text;
+    return true;
 }
 
 std::string dateKey(const LocalDateTime& day) {
@@ -190,14 +227,8 @@ void ReportTally::lookUpOutcomes(const RaceDataStore& store, int dayKey) {
     std::string key;
     for (int race = 0; race < store.raceCount; ++race) {
         for (const HorseRecord& h : store.records(race).horses) {
-            const std::string& name = h.horseName.text;
             for (const PastRace& p : h.pastRaces) {
-                // Only races before the day; a date that is not well-formed is read as it stands.
-                if (p.raceDate.state == FieldState::Value && p.raceDate.number() >= dayKey) continue;
-                const std::string date = storedBytes(h, p.raceDate).bytes();
-                if (date.size() != 8 || toIntOrZero(date) >= dayKey) continue;
-                key =
-                    pendingKey(date, storedBytes(h, p.racecourse).bytes(), static_cast<int>(p.horseNumber.value), name);
+                if (!pastRaceKey(key, h, p, dayKey)) continue;
                 auto it = pending_.find(key);
                 if (it == pending_.end()) continue;
                 std::vector<TalliedRunner>& runners = races_[it->second.first].runners;
