@@ -1,6 +1,7 @@
 #include "record_codec.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -149,26 +150,25 @@ private:
     KeptBytes& kept_;
 };
 
-// Each field's width by its place in a record of its kind.
+// Each field's width by its place in a record of its kind, looked up by the place itself: the
+// engine asks for a width for every field it shows as it stands.
 class Widths {
 public:
     template <class Record, class Visit>
-    Widths(const Record& record, Visit visit) {
+    Widths(const Record& record, Visit visit) : widths_(sizeof(Record), 0) {
         visit(record, [&](const FieldDef& f, const auto& value, int = 0) {
-            widths_.emplace_back(placeIn(&record, &value), static_cast<size_t>(f.len));
+            widths_[placeIn(&record, &value)] = static_cast<uint16_t>(f.len);
         });
-        std::sort(widths_.begin(), widths_.end());
     }
 
     size_t operator()(const void* record, const void* value) const {
         const size_t place = placeIn(record, value);
-        const auto found = std::lower_bound(widths_.begin(), widths_.end(), std::pair<size_t, size_t>{place, 0});
-        if (found == widths_.end() || found->first != place) throw std::logic_error("not a field of the record");
-        return found->second;
+        if (place >= widths_.size() || widths_[place] == 0) throw std::logic_error("not a field of the record");
+        return widths_[place];
     }
 
 private:
-    std::vector<std::pair<size_t, size_t>> widths_;
+    std::vector<uint16_t> widths_;  // 0 where no field starts
 };
 
 // Writes every field of a record onto a line. A kept field is written only onto a fresh line,

@@ -31,8 +31,10 @@ size_t fillNeeded(std::string_view text, int width) {
 }
 
 std::string padFront(std::string_view text, int width, char fill) {
-    std::string out(fillNeeded(text, width), fill);
-    out += text;
+    const size_t count = fillNeeded(text, width);
+    std::string out;
+    out.reserve(count + text.size());
+    out.append(count, fill).append(text);
     return out;
 }
 
@@ -64,8 +66,10 @@ std::string padLeft(std::string_view text, int width) { return padFront(text, wi
 std::string zeroPad(std::string_view text, int width) { return padFront(text, width, '0'); }
 
 std::string padRight(std::string_view text, int width) {
-    std::string out(text);
-    out.append(fillNeeded(text, width), ' ');
+    const size_t fill = fillNeeded(text, width);
+    std::string out;
+    out.reserve(text.size() + fill);
+    out.append(text).append(fill, ' ');
     return out;
 }
 
