@@ -31,12 +31,10 @@ RaceResult computeRace(const RaceDataStore& store, int race, int sortColumn, con
     const int count = result.runnerCount;
     const RaceRecords& records = store.records(race);
     result.pastColumns = std::move(ratings.pastColumns);
-    result.sexAgeCoat.resize(count);
     result.cells.resize(count + 1);
     result.cells[0] = headingRow();
     for (int n = 0; n < count; ++n) {
         fillEntryCells(result.cells[n + 1], records.runners[n], n + 1);
-        result.sexAgeCoat[n] = sexAgeCoatText(records.runners[n], records.horses[n]);
         fillRatingCells(result.cells[n + 1], result.pastColumns[n]);
     }
 

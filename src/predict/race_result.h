@@ -85,18 +85,17 @@ struct RaceOwnMarks {
 };
 
 struct RaceResult {
-    int race = 0;                         // 0-based race index
-    int runnerCount = 0;                  // M
-    std::string raceNumberText;           // "01".."12" as stored
-    std::string titleLine1;               // the header's first title line
-    std::string titleLine2;               // the second title line (also the bet-line window's status text)
-    PastColumns pastColumns;              // one record per runner, runner order
-    std::vector<std::string> sexAgeCoat;  // per runner: sex+age padded to 6, coat colour padded to 6 (detail window)
-    HeaderLabel f3fAverage;               // "前半3Fタイム平均：34.50"
-    HeaderLabel prAverage;                // "PR平均：1.25"
-    HeaderLabel pace;                     // "推定ペース：", shown with the PR average
-    std::string paceText;                 // "S", "M", "H" or empty
-    int paceImage = kPaceImageNeutral;    // kPaceImageS/M/H or kPaceImageNeutral
+    int race = 0;                             // 0-based race index
+    int runnerCount = 0;                      // M
+    std::string raceNumberText;               // "01".."12" as stored
+    std::string titleLine1;                   // the header's first title line
+    std::string titleLine2;                   // the second title line (also the bet-line window's status text)
+    PastColumns pastColumns;                  // one record per runner, runner order
+    HeaderLabel f3fAverage;                   // "前半3Fタイム平均：34.50"
+    HeaderLabel prAverage;                    // "PR平均：1.25"
+    HeaderLabel pace;                         // "推定ペース：", shown with the PR average
+    std::string paceText;                     // "S", "M", "H" or empty
+    int paceImage = kPaceImageNeutral;        // kPaceImageS/M/H or kPaceImageNeutral
     std::array<int, kMarks> markedRunners{};  // runner numbers in mark order ◎ ○ ▲ △ × ☆; 0 = no pick
     BetLabels labels;
     std::array<std::string, kBetKeys> betKeys;  // six-character keys by bet type; "000000" = no line

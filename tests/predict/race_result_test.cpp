@@ -4,6 +4,7 @@
 
 #include "data/error.h"
 #include "predict/cell_markup.h"
+#include "predict/grid_cells.h"
 #include "predict/grid_sort.h"
 #include "predict/horse_note_cells.h"
 #include "predict/own_mark_cells.h"
@@ -101,7 +102,8 @@ TEST_F(RaceResultTest, FillsTheRatings) {
     }
     EXPECT_EQ(r.pastColumns[0].rate, 45);
     EXPECT_EQ(r.pastColumns[0].name, "FIRST");
-    EXPECT_EQ(r.sexAgeCoat[0], "牡4   鹿毛  ");
+    const RaceRecords& records = store.records(0);
+    EXPECT_EQ(sexAgeCoatText(records.runners[0], records.horses[0]), "牡4   鹿毛  ");
     ASSERT_EQ(r.ranking.size(), 4u);
     EXPECT_EQ(r.ranking[2].runner, 3);
     EXPECT_EQ(r.ranking[2].both, 1);
