@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <set>
 #include <unordered_map>
 
@@ -207,10 +208,12 @@ Library::Library(const fs::path& dataFolder, OpenMode mode) : dataFolder_(dataFo
 
 Library::~Library() = default;
 
+// The kept file is compressed, written and synced on a second thread while the rows are written,
+// and is on disk before the commit: a run killed before the commit leaves a file no row names,
+// which the next add of that day replaces.
 AddResult Library::addDay(const RaceDataStore& store, std::string_view source) {
     const DayRows rows = dayRows(store);
     AddResult result{AddOutcome::Added, rows.date, static_cast<int>(rows.races.size())};
-    const std::string kept = keptDayBytes(store);
 
     Transaction transaction(*db_);
     if (std::optional<std::string> file = keptFileOf(*db_, rows.date)) {
@@ -223,10 +226,11 @@ AddResult Library::addDay(const RaceDataStore& store, std::string_view source) {
     fs::create_directories(folder, ec);
     if (ec)
         throw Error(ErrorKind::Io, "フォルダを作成できません: " + pathText(folder) + " (" + errorCodeText(ec) + ")");
-    // The file first: a run killed before the commit leaves a file no row names, which the next
-    // add of that day replaces.
-    writeFileReplacing(folder / keptFileName(rows.date), kept, FileDurability::Synced);
+    std::future<void> keptFile = std::async(std::launch::async, [&store, file = folder / keptFileName(rows.date)] {
+        writeFileReplacing(file, keptDayBytes(store), FileDurability::Synced);
+    });
     RowWriter(*db_).write(rows, source);
+    keptFile.get();
     transaction.commit();
     return result;
 }
