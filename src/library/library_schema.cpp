@@ -156,6 +156,11 @@ void prepareSchema(Database& db) {
         throw UnusableLibrary("このプログラムのものではありません");
     db.exec("PRAGMA journal_mode=WAL");
     db.exec("PRAGMA synchronous=NORMAL");
+    // A day adds about 1,000 pages to the log. Copied back into the database at the default 1,000
+    // pages, every add paid a checkpoint and its two syncs; at 8,192 a run of adds pays one about
+    // every eight days, and a page written by several of them is copied once. The last writer to
+    // close copies the rest.
+    db.exec("PRAGMA wal_autocheckpoint=8192");
     const int64_t version = applicationId == 0 ? 0 : pragmaValue(db, "user_version");
     if (version > kSchemaVersion) throw UnusableLibrary("新しい版のプログラムで作られています");
     for (int64_t step = version; step < kSchemaVersion; ++step) {
