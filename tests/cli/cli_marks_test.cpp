@@ -177,6 +177,9 @@ TEST_F(CliMarksTest, AKillWhileSettingMarksLosesAtMostTheLastOne) {
         for (int n = 1; n <= day.runnerCount(r); ++n) plan.push_back({r, n, n <= kMarks ? n - 1 : kRuledOut});
     std::mt19937 random(std::random_device{}());
     size_t stored = 0;
+    // A slow machine (a sanitizer build under load) may not finish one command before the kill:
+    // a round that stored nothing doubles the longest wait.
+    int longestDelayMs = 400;
     for (int round = 0; round < 6 && stored < plan.size(); ++round) {
         const fs::path script = root.path() / "marks.sh";
         {
@@ -198,7 +201,7 @@ TEST_F(CliMarksTest, AKillWhileSettingMarksLosesAtMostTheLastOne) {
         }
         ::setpgid(child, child);
         ::close(pipeEnds[1]);
-        const int delayMs = std::uniform_int_distribution<int>(5, 400)(random);
+        const int delayMs = std::uniform_int_distribution<int>(5, longestDelayMs)(random);
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         ::kill(-child, SIGKILL);
         int status = 0;
@@ -210,6 +213,7 @@ TEST_F(CliMarksTest, AKillWhileSettingMarksLosesAtMostTheLastOne) {
         ::close(pipeEnds[0]);
         const size_t reported = static_cast<size_t>(std::count(printed.begin(), printed.end(), '\n'));
         stored += reported;
+        if (reported == 0) longestDelayMs *= 2;
 
         const library::Library kept(data(), library::OpenMode::Existing);
         EXPECT_TRUE(kept.check().problems.empty()) << "killed after " << delayMs << " ms";
