@@ -47,7 +47,7 @@ void appendDigits(std::string& key, int64_t number, int width) {
 
 // The pending key of a past race of horse h, as pendingKey makes it from the fields' bytes: a
 // well-formed date or racecourse is written from its value, so that no field is encoded anew.
-// Nothing when the race is not before the day.
+// False, and no key, when the race is not before the day.
 bool pastRaceKey(std::string& key, const HorseRecord& h, const PastRace& p, int dayKey) {
     key.clear();
     if (p.raceDate.state == FieldState::Value) {

@@ -17,8 +17,8 @@
 namespace zv {
 
 // Why a run stopped before every ticked archive was fetched. The run has told the user already
-// (except for Declined, the user's own answer); the failure's message says it once more, for a
-// terminal that ends on it.
+// (except for Declined, the user's own answer); the failure's message says why in a line, for a
+// caller that keeps a record of the run.
 enum class PurchaseStop {
     Declined,            // the user said No to the total
     MissingCredentials,  // no user ID or password kept
